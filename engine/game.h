@@ -1,0 +1,156 @@
+// The whole game: board, snakes, levels, scores and the rules that move them.
+//
+// One Game object holds every piece of game state. Its operations take no
+// arguments and work on that state; they reach the windows only through the
+// Presentation interface and draw their random numbers from a RandomSource.
+//
+// Nothing here guards against re-entry, on purpose: a game-over sequence
+// processes pending window messages, so a Start, a Step or a key can run
+// nested inside a step, and the step then runs on, on whatever state the
+// nested handler left. Every read below is therefore made afresh.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "presentation.h"
+#include "random_source.h"
+
+namespace quillbar {
+
+enum CellKind : std::int32_t {
+    CellEmpty = 0,
+    CellSnakeOne = 1,
+    CellFood = 2,
+    CellPoison = 3,
+    CellMaze = 4,
+    CellSnakeTwo = 5,
+};
+
+// Headings run clockwise from Up; the opposite of d is (d + 2) mod 4.
+enum Direction : std::int32_t {
+    DirUp = 0,
+    DirRight = 1,
+    DirDown = 2,
+    DirLeft = 3,
+};
+
+inline constexpr std::int32_t kBoardSize = 25;
+inline constexpr std::int32_t kBodyCapacity = 650;
+// The longest snake the body lists can hold: a move writes entry Length + 1.
+inline constexpr std::int32_t kMaxLength = kBodyCapacity - 2;
+// A placement call gives up after this many attempts. It is only reached
+// when so much of the board is taken that the call could run for ever.
+inline constexpr std::int64_t kMaxPlacementAttempts = 100'000;
+
+// Board[x][y]: x is the column (left to right), y the row (top to bottom).
+using Board = std::array<std::array<std::int32_t, kBoardSize>, kBoardSize>;
+
+struct SnakeState {
+    std::array<std::int32_t, kBodyCapacity> bodyX{};  // index 0 is the head
+    std::array<std::int32_t, kBodyCapacity> bodyY{};
+    std::int32_t headX = 0;
+    std::int32_t headY = 0;
+    std::int32_t tailX = 0;  // the cell cleared at the end of a move
+    std::int32_t tailY = 0;
+    std::int32_t length = 0;
+    std::int32_t direction = DirUp;      // heading for the next move
+    std::int32_t prevDirection = DirUp;  // heading of the last move
+};
+
+struct GameState {
+    Board board{};  // every cell CellEmpty
+    std::int32_t boardSize = kBoardSize;
+    SnakeState snakeOne{};
+    SnakeState snakeTwo{};
+
+    // Level settings: written only by the level control, kept across games.
+    std::int32_t level = 5;
+    std::int32_t foodPerPlacement = 1;
+    std::int32_t poisonPerPlacement = 1;
+
+    std::int32_t highScore = 0;
+    std::int32_t timeOne = 0;
+    std::int32_t timeTwo = 0;
+    std::int32_t scoreOne = 0;
+    std::int32_t scoreTwo = 0;
+
+    // The cells that the last placements drew; the strong computer steers
+    // for the food cell.
+    std::int32_t foodX = 0;
+    std::int32_t foodY = 0;
+    std::int32_t poisonX = 0;
+    std::int32_t poisonY = 0;
+
+    bool ateFood = false;  // set and cleared within one snake's move
+};
+
+// Virtual-key codes that steer: the keypad digits (Num Lock on) steer the
+// second snake, the arrow keys the first.
+inline constexpr int kKeyNumpad2 = 98;
+inline constexpr int kKeyNumpad4 = 100;
+inline constexpr int kKeyNumpad6 = 102;
+inline constexpr int kKeyNumpad8 = 104;
+inline constexpr int kKeyLeft = 37;
+inline constexpr int kKeyUp = 38;
+inline constexpr int kKeyRight = 39;
+inline constexpr int kKeyDown = 40;
+
+class Game {
+  public:
+    Game(Presentation& presentation, RandomSource& random);
+
+    GameState state;
+
+    // 0 for n = 0, otherwise the generator's next value modulo n.
+    std::int32_t randomInt(std::int32_t n);
+    // Seeds the generator from the calendar clock in whole seconds.
+    void seedRandom();
+
+    // Setting up a game.
+    void startGame();
+    void clearBoard();
+    void placeFood();
+    void placePoison();
+    void initSnakeOne();
+    void initSnakeTwo();
+    void buildMazes();
+
+    // One step of the game: the first snake, then the second snake's part
+    // for the selected opponent mode.
+    void gameStep();
+    void gameOverOne();
+    void gameOverTwo();
+    void gameOverComputer();
+    void moveStrongComputer();
+    void moveWeakComputer();
+
+    // Input. A key sets a direction (if it is one of the eight steering
+    // codes) and rewrites both length fields; a player-2 button sets the
+    // second snake's direction; the level control sets the level settings.
+    void keyDown(int virtualKey);
+    void steerSnakeTwo(Direction direction);
+    void changeLevel(std::int32_t position);
+
+  private:
+    enum class Mover { PlayerOne, PlayerTwo };
+    enum class Computer { Strong, Weak };
+    using GameOverFn = void (Game::*)();
+
+    void moveSnake(Mover mover);
+    void moveComputer(Computer computer);
+    void completeMove(SnakeState& snake, CellKind kind, GameOverFn outRoutine, bool sounds,
+                      const std::int32_t* moved);
+    void shiftBody(SnakeState& snake);
+    std::int32_t& headCell(const SnakeState& snake);
+    void gameOver(GameOverLabel label, bool secondScoreOpensWindow);
+    void place(std::int32_t count, CellKind kind, CellKind otherItem, std::int32_t& drawnX,
+               std::int32_t& drawnY);
+    void layOutSnake(SnakeState& snake, std::int32_t headX, std::int32_t headY, CellKind kind);
+    std::int32_t score(std::int32_t length) const;
+
+    Presentation& presentation_;
+    RandomSource& random_;
+};
+
+}  // namespace quillbar

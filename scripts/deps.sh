@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages that Quillbar needs, only those not yet
+# installed. "deps.sh run" installs what building and playing need;
+# "deps.sh test" adds what the tests and benchmarks need.
+set -euo pipefail
+
+run_packages=(
+    cmake g++ make
+    qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev
+    fonts-liberation fonts-urw-base35
+)
+test_packages=(
+    libgtest-dev libbenchmark-dev
+    xvfb xauth xdotool x11-utils imagemagick libx11-dev
+    desktop-file-utils appstream
+)
+
+wanted=("${run_packages[@]}")
+if [[ "${1:-run}" == test ]]; then
+    wanted+=("${test_packages[@]}")
+fi
+
+missing=()
+for package in "${wanted[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+        missing+=("$package")
+    fi
+done
+[[ ${#missing[@]} -eq 0 ]] && exit 0
+
+echo "Installing: ${missing[*]}"
+sudo=()
+[[ $(id -u) -ne 0 ]] && sudo=(sudo)
+export DEBIAN_FRONTEND=noninteractive
+if ! "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"; then
+    "${sudo[@]}" apt-get update
+    "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+fi

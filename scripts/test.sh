@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs every test: the engine
+# tests, the window tests on the offscreen platform, the end-to-end test under
+# Xvfb, and the engine tests again (the soak included) under AddressSanitizer
+# and UndefinedBehaviorSanitizer.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/deps.sh test
+
+jobs=$(nproc)
+runtime_dir=$(mktemp -d)
+chmod 700 "$runtime_dir"
+export XDG_RUNTIME_DIR="$runtime_dir"
+trap 'rm -rf "$runtime_dir"' EXIT
+
+cmake -S . -B build/app -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build/app -j"$jobs"
+ctest --test-dir build/app --output-on-failure
+
+cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DQUILLBAR_SANITIZE=ON \
+    -DQUILLBAR_BUILD_UI=OFF -DQUILLBAR_BUILD_BENCH=OFF
+cmake --build build/sanitize -j"$jobs"
+ctest --test-dir build/sanitize --output-on-failure

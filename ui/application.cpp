@@ -1,0 +1,63 @@
+#include "application.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QIcon>
+#include <QStyleFactory>
+#include <QTimer>
+
+#include "aboutwindow.h"
+#include "highscorewindow.h"
+#include "instructionswindow.h"
+#include "mainwindow.h"
+
+namespace {
+
+// Outer places and sizes of the windows.
+constexpr QPoint kMainPlace(-1, 22);
+constexpr QSize kMainSize(1025, 670);
+constexpr QPoint kAboutPlace(219, 141);
+constexpr QPoint kInstructionsPlace(179, 107);
+constexpr QPoint kHighScorePlace(198, 96);
+
+// Resizes so that the outer size, frame included, is `outer`. The frame is
+// known only once the window manager has framed the window.
+void fitOuterSize(QWidget* window, QSize outer) {
+    const QSize frame = window->frameGeometry().size() - window->size();
+    window->resize(outer - frame);
+}
+
+}  // namespace
+
+void configureApplication(QApplication& app) {
+    QApplication::setApplicationName(QStringLiteral("Quillbar"));
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Monotype Corsiva"), QStringLiteral("Z003"));
+    QFont::insertSubstitution(QStringLiteral("Times New Roman"),
+                              QStringLiteral("Liberation Serif"));
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(11);
+    QApplication::setFont(font);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/icon.png")));
+    app.setQuitOnLastWindowClosed(false);  // closing the main window quits
+}
+
+GameWindows createWindows() {
+    GameWindows windows;
+    windows.main = std::make_unique<MainWindow>();
+    MainWindow* main = windows.main.get();
+    main->move(kMainPlace);
+    main->resize(kMainSize);
+    main->show();
+    QTimer::singleShot(0, main, [main] { fitOuterSize(main, kMainSize); });
+
+    windows.about = new AboutWindow(main);
+    windows.about->move(kAboutPlace);
+    windows.instructions = new InstructionsWindow(main);
+    windows.instructions->move(kInstructionsPlace);
+    windows.highScore = new HighScoreWindow(main);
+    windows.highScore->move(kHighScorePlace);
+    main->setSecondaryWindows(windows.about, windows.instructions, windows.highScore);
+    return windows;
+}

@@ -1,0 +1,147 @@
+#include "boardview.h"
+
+#include <QFile>
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace {
+
+constexpr QRgb kSilver = qRgb(192, 192, 192);
+constexpr QRgb kGreen = qRgb(0, 128, 0);
+constexpr QRgb kNavy = qRgb(0, 0, 128);
+constexpr QRgb kOlive = qRgb(128, 128, 0);
+constexpr QRgb kBlack = qRgb(0, 0, 0);
+
+QImage squareTile(QRgb colour) {
+    QImage tile(BoardView::kCellSize, BoardView::kCellSize, QImage::Format_RGB32);
+    tile.fill(colour);
+    return tile;
+}
+
+// A rounded square with a 10 x 10 corner ellipse, outline and fill in one
+// colour, drawn without antialiasing so that every pixel is either the
+// colour or left alone.
+QImage roundedTile(QRgb colour) {
+    QImage tile(BoardView::kCellSize, BoardView::kCellSize, QImage::Format_ARGB32_Premultiplied);
+    tile.fill(Qt::transparent);
+    QPainter painter(&tile);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QColor(colour));
+    painter.setBrush(QColor(colour));
+    painter.drawRoundedRect(QRect(0, 0, BoardView::kCellSize - 1, BoardView::kCellSize - 1), 5, 5,
+                            Qt::AbsoluteSize);
+    return tile;
+}
+
+}  // namespace
+
+BoardView::BoardView(QWidget* parent)
+    : QWidget(parent),
+      surface_(553, 569, QImage::Format_RGB32),
+      silver_(squareTile(kSilver)),
+      navy_(squareTile(kNavy)),
+      green_(roundedTile(kGreen)),
+      olive_(roundedTile(kOlive)) {
+    surface_.fill(kBlack);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+QImage BoardView::loadPicture(const char* fileName) {
+    QFile file(QString::fromLatin1(fileName));
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw PictureError(std::string("Cannot open file ") + fileName);
+    }
+    const QByteArray data = file.readAll();
+    file.close();
+    QImage picture;
+    if (!picture.loadFromData(data, "BMP")) {
+        throw PictureError("Bitmap image is not valid");
+    }
+    // Only the top-left cell-sized part shows; a smaller picture leaves white.
+    QImage tile(kCellSize, kCellSize, QImage::Format_RGB32);
+    tile.fill(Qt::white);
+    QPainter painter(&tile);
+    painter.drawImage(0, 0, picture);
+    return tile;
+}
+
+void BoardView::drawBoard(const quillbar::Board& board) {
+    if (inSystemPaint_) {
+        drawCells(board);  // paintEvent shows the result
+        return;
+    }
+    // Whatever was drawn before a failing picture shows too.
+    struct ShowOnExit {
+        BoardView* view;
+        ~ShowOnExit() {
+            view->showingOwnDrawing_ = true;
+            view->repaint();
+            view->showingOwnDrawing_ = false;
+        }
+    } show{this};
+    drawCells(board);
+}
+
+void BoardView::drawCells(const quillbar::Board& board) {
+    QPainter painter(&surface_);
+    if (inSystemPaint_) {
+        painter.setClipRegion(clip_);
+    }
+    QImage food;
+    QImage poison;
+    for (int x = 0; x < quillbar::kBoardSize; ++x) {
+        for (int y = 0; y < quillbar::kBoardSize; ++y) {
+            const QPoint corner(x * kCellSize, y * kCellSize);
+            switch (board[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)]) {
+                case quillbar::CellEmpty:
+                    painter.drawImage(corner, silver_);
+                    break;
+                case quillbar::CellSnakeOne:
+                    painter.drawImage(corner, green_);
+                    break;
+                case quillbar::CellFood:
+                    if (food.isNull()) {
+                        food = loadPicture("Rabbit.bmp");
+                    }
+                    painter.drawImage(corner, food);
+                    break;
+                case quillbar::CellPoison:
+                    if (poison.isNull()) {
+                        poison = loadPicture("Poison.bmp");
+                    }
+                    painter.drawImage(corner, poison);
+                    break;
+                case quillbar::CellMaze:
+                    painter.drawImage(corner, navy_);
+                    break;
+                case quillbar::CellSnakeTwo:
+                    painter.drawImage(corner, olive_);
+                    break;
+                default:
+                    break;  // any other value keeps what the cell showed
+            }
+        }
+    }
+}
+
+void BoardView::paintEvent(QPaintEvent* event) {
+    if (!showingOwnDrawing_ && !inSystemPaint_) {
+        // The window system lost what we showed: clear to the window's black
+        // and draw the board again, clipped to the damaged area.
+        {
+            QPainter clearer(&surface_);
+            clearer.setClipRegion(event->region());
+            clearer.fillRect(surface_.rect(), QColor(kBlack));
+        }
+        clip_ = event->region();
+        inSystemPaint_ = true;
+        if (paintHandler_) {
+            paintHandler_();  // never throws: the handler reports its own errors
+        }
+        inSystemPaint_ = false;
+    }
+    QPainter painter(this);
+    for (const QRect& rect : event->region()) {
+        painter.drawImage(rect.topLeft(), surface_, rect);
+    }
+}

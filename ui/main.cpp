@@ -1,0 +1,13 @@
+// Quillbar: a snake game for one or two players at one desktop.
+#include <QApplication>
+
+#include "application.h"
+#include "mainwindow.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    configureApplication(app);
+    const GameWindows windows = createWindows();
+    QApplication::exec();
+    return 0;
+}

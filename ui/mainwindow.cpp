@@ -1,0 +1,335 @@
+#include "mainwindow.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QThread>
+#include <QTimer>
+
+#include "aboutwindow.h"
+#include "boardview.h"
+#include "highscorewindow.h"
+#include "instructionswindow.h"
+#include "soundplayer.h"
+#include "ui_mainwindow.h"
+
+using quillbar::GameOverLabel;
+using quillbar::Radio;
+using quillbar::StatField;
+
+namespace {
+
+constexpr int kStepInterval = 200;  // milliseconds
+constexpr int kAboutScrollMoves = 230;
+
+}  // namespace
+
+MainWindow::MainWindow(QWidget* parent)
+    : QMainWindow(parent),
+      ui_(std::make_unique<Ui::MainWindow>()),
+      game_(*this, random_),
+      errorReport_(this),
+      timer_(new QTimer(this)),
+      sound_(new SoundPlayer(this)),
+      waitFunction_([](int ms) { QThread::msleep(static_cast<unsigned long>(ms)); }) {
+    ui_->setupUi(this);
+    // Labels size themselves to their text; the pictures keep their boxes.
+    for (QLabel* label : findChildren<QLabel*>()) {
+        if (label->pixmap().isNull()) {
+            label->adjustSize();
+        }
+    }
+    timer_->setObjectName(QStringLiteral("Timer1"));
+    timer_->setInterval(kStepInterval);
+    connect(timer_, &QTimer::timeout, this, &MainWindow::Timer1Timer);
+    ui_->PaintBox1->setPaintHandler([this] { FormPaint(); });
+    // Key preview: the window sees every key before the focused control.
+    qApp->installEventFilter(this);
+}
+
+MainWindow::~MainWindow() {
+    qApp->removeEventFilter(this);
+}
+
+void MainWindow::setSecondaryWindows(AboutWindow* about, InstructionsWindow* instructions,
+                                     HighScoreWindow* highScore) {
+    about_ = about;
+    instructions_ = instructions;
+    highScore_ = highScore;
+}
+
+BoardView* MainWindow::board() const {
+    return ui_->PaintBox1;
+}
+
+int MainWindow::virtualKeyOf(int qtKey, Qt::KeyboardModifiers modifiers) {
+    switch (qtKey) {
+        case Qt::Key_Left:
+            return quillbar::kKeyLeft;
+        case Qt::Key_Up:
+            return quillbar::kKeyUp;
+        case Qt::Key_Right:
+            return quillbar::kKeyRight;
+        case Qt::Key_Down:
+            return quillbar::kKeyDown;
+        default:
+            break;
+    }
+    if (modifiers.testFlag(Qt::KeypadModifier)) {
+        switch (qtKey) {
+            case Qt::Key_2:
+                return quillbar::kKeyNumpad2;
+            case Qt::Key_4:
+                return quillbar::kKeyNumpad4;
+            case Qt::Key_6:
+                return quillbar::kKeyNumpad6;
+            case Qt::Key_8:
+                return quillbar::kKeyNumpad8;
+            default:
+                break;
+        }
+    }
+    return 0;
+}
+
+// ---------------------------------------------------------------------------
+// What the game asks of the window
+
+void MainWindow::drawBoard() {
+    ui_->PaintBox1->drawBoard(game_.state.board);
+    repaintFailureReported_ = false;
+}
+
+void MainWindow::showNumber(StatField field, std::int32_t value) {
+    QLineEdit* edit = nullptr;
+    switch (field) {
+        case StatField::Time:
+            edit = ui_->EditTime;
+            break;
+        case StatField::Length1:
+            edit = ui_->EditLength1;
+            break;
+        case StatField::Score:
+            edit = ui_->EditScore;
+            break;
+        case StatField::Time3:
+            edit = ui_->EditTime3;
+            break;
+        case StatField::Length2:
+            edit = ui_->EditLength2;
+            break;
+        case StatField::Score2:
+            edit = ui_->EditScore2;
+            break;
+        case StatField::HighScore:
+            edit = ui_->EditHighScore;
+            break;
+    }
+    edit->setText(QString::number(value));
+}
+
+void MainWindow::setGameOverLabelVisible(GameOverLabel label, bool visible) {
+    QLabel* widget = label == GameOverLabel::PlayerOne   ? ui_->LabelGameOver
+                     : label == GameOverLabel::PlayerTwo ? ui_->LabelGameOver2
+                                                         : ui_->LabelGameOver3;
+    widget->setVisible(visible);
+}
+
+void MainWindow::setTimerEnabled(bool enabled) {
+    // Switching on keeps the rhythm of a timer that already runs.
+    if (enabled && !timer_->isActive()) {
+        timer_->start();
+    } else if (!enabled) {
+        timer_->stop();
+    }
+}
+
+bool MainWindow::isRadioChecked(Radio radio) {
+    switch (radio) {
+        case Radio::Player2:
+            return ui_->RadioPlayer2->isChecked();
+        case Radio::Computer:
+            return ui_->RadioComputer->isChecked();
+        case Radio::Computer2:
+            return ui_->RadioComputer2->isChecked();
+        case Radio::Maze1:
+            return ui_->RadioMaze1->isChecked();
+        case Radio::Maze2:
+            return ui_->RadioMaze2->isChecked();
+        case Radio::Maze3:
+            return ui_->RadioMaze3->isChecked();
+        case Radio::Maze4:
+            return ui_->RadioMaze4->isChecked();
+        case Radio::Maze5:
+            return ui_->RadioMaze5->isChecked();
+    }
+    return false;
+}
+
+void MainWindow::showHighScoreWindow(std::int32_t score) {
+    if (highScore_) {
+        highScore_->show();
+        highScore_->setScore(score);
+    }
+}
+
+void MainWindow::processMessages() {
+    QApplication::processEvents();
+}
+
+void MainWindow::wait(int milliseconds) {
+    waitFunction_(milliseconds);
+}
+
+void MainWindow::playSound(quillbar::Sound sound) {
+    sound_->play(sound);
+}
+
+// ---------------------------------------------------------------------------
+// Handlers
+
+void MainWindow::FormShow() {
+    guarded([this] { game_.seedRandom(); });
+}
+
+void MainWindow::FormPaint() {
+    try {
+        drawBoard();
+    } catch (const std::exception& error) {
+        if (!repaintFailureReported_) {
+            repaintFailureReported_ = true;
+            errorReport_.report(QString::fromUtf8(error.what()));
+        }
+    }
+}
+
+void MainWindow::FormKeyDown(int virtualKey) {
+    guarded([this, virtualKey] { game_.keyDown(virtualKey); });
+}
+
+void MainWindow::ButtonBeginClick() {
+    guarded([this] {
+        game_.startGame();
+        ui_->LabelGameOver->hide();
+        ui_->LabelGameOver2->hide();
+        ui_->LabelGameOver3->hide();
+        // Hidden, not closed: the About picture stays where it stands.
+        for (QWidget* window : {static_cast<QWidget*>(about_), static_cast<QWidget*>(instructions_),
+                                static_cast<QWidget*>(highScore_)}) {
+            if (window != nullptr) {
+                window->hide();
+            }
+        }
+        focusSink();
+    });
+}
+
+void MainWindow::ButtonPauseClick() {
+    guarded([this] {
+        setTimerEnabled(!timer_->isActive());
+        ui_->ButtonPause->setText(timer_->isActive() ? QStringLiteral("Pause")
+                                                     : QStringLiteral("Resume"));
+        focusSink();
+    });
+}
+
+void MainWindow::ButtonStepClick() {
+    guarded([this] {
+        game_.gameStep();
+        focusSink();
+    });
+}
+
+void MainWindow::Timer1Timer() {
+    guarded([this] {
+        game_.gameStep();
+        processMessages();
+        focusSink();
+    });
+}
+
+void MainWindow::ButtonUpClick() {
+    game_.steerSnakeTwo(quillbar::DirUp);
+}
+
+void MainWindow::ButtonRightClick() {
+    game_.steerSnakeTwo(quillbar::DirRight);
+}
+
+void MainWindow::ButtonDownClick() {
+    game_.steerSnakeTwo(quillbar::DirDown);
+}
+
+void MainWindow::ButtonLeftClick() {
+    game_.steerSnakeTwo(quillbar::DirLeft);
+}
+
+void MainWindow::TrackBarLevelChange() {
+    game_.changeLevel(ui_->TrackBarLevel->value());
+    ui_->EditLevel->setText(QString::number(game_.state.level));
+}
+
+void MainWindow::Directions1Click() {
+    if (instructions_) {
+        instructions_->show();
+    }
+}
+
+// Shows the About window and scrolls its snake up into view, one pixel per
+// pass of the message pump; the game and every other handler go on meanwhile.
+void MainWindow::About1Click() {
+    if (!about_) {
+        return;
+    }
+    about_->show();
+    QPointer<QWidget> picture = about_->imageSnake();
+    for (int move = 0; move < kAboutScrollMoves && picture; ++move) {
+        picture->move(picture->x(), picture->y() - 1);
+        processMessages();
+    }
+}
+
+// The commands and the tick end here: keys then go to the focus sink, where
+// they do nothing visible. When another window of the game is active, the
+// main window becomes active again.
+void MainWindow::focusSink() {
+    QWidget* active = QApplication::activeWindow();
+    if (active != nullptr && active != this &&
+        (active == about_ || active == instructions_ || active == highScore_)) {
+        activateWindow();
+    }
+    ui_->EditLength->setFocus(Qt::OtherFocusReason);
+}
+
+// ---------------------------------------------------------------------------
+// Window events
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        // A key travels from the focused control up to its parents; take it
+        // once, where it starts, and let it go on.
+        auto* widget = qobject_cast<QWidget*>(watched);
+        QWidget* focus = QApplication::focusWidget();
+        const bool firstReceiver = widget == focus || (focus == nullptr && widget == this);
+        if (widget != nullptr && widget->window() == this && firstReceiver) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            FormKeyDown(virtualKeyOf(key->key(), key->modifiers()));
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!event->spontaneous()) {
+        FormShow();
+    }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    // Closing the main window ends the game, also while another of its
+    // windows is open; a handler that is pumping messages finishes first.
+    QMainWindow::closeEvent(event);
+    QApplication::quit();
+}

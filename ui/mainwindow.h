@@ -1,0 +1,111 @@
+// The main window: board, commands, statistics and the Help menu. It owns the
+// game and carries out everything the game asks of the windows.
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+#include <exception>
+#include <functional>
+#include <memory>
+
+#include "errorreport.h"
+#include "game.h"
+#include "presentation.h"
+#include "random_source.h"
+
+namespace Ui {
+class MainWindow;
+}
+
+class AboutWindow;
+class BoardView;
+class HighScoreWindow;
+class InstructionsWindow;
+class QLabel;
+class QLineEdit;
+class QTimer;
+class SoundPlayer;
+
+class MainWindow : public QMainWindow, public quillbar::Presentation {
+    Q_OBJECT
+  public:
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // The About, Instructions and New High Score windows, made after this one.
+    void setSecondaryWindows(AboutWindow* about, InstructionsWindow* instructions,
+                             HighScoreWindow* highScore);
+
+    // Maps a key to the code the game steers by: the arrow keys (and the
+    // keypad without Num Lock) to the arrow codes, the keypad's 2, 4, 6 and 8
+    // with Num Lock to the keypad codes; any other key to 0.
+    static int virtualKeyOf(int qtKey, Qt::KeyboardModifiers modifiers);
+
+    quillbar::Game& game() { return game_; }
+    ErrorReport& errorReport() { return errorReport_; }
+    QTimer* stepTimer() const { return timer_; }
+    BoardView* board() const;
+
+    // The fixed waits of a game over; tests shorten them.
+    void setWaitFunction(std::function<void(int)> wait) { waitFunction_ = std::move(wait); }
+
+    // quillbar::Presentation
+    void drawBoard() override;
+    void showNumber(quillbar::StatField field, std::int32_t value) override;
+    void setGameOverLabelVisible(quillbar::GameOverLabel label, bool visible) override;
+    void setTimerEnabled(bool enabled) override;
+    bool isRadioChecked(quillbar::Radio radio) override;
+    void showHighScoreWindow(std::int32_t score) override;
+    void processMessages() override;
+    void wait(int milliseconds) override;
+    void playSound(quillbar::Sound sound) override;
+
+  public slots:
+    void FormShow();
+    void FormPaint();
+    void FormKeyDown(int virtualKey);
+    void ButtonBeginClick();
+    void ButtonPauseClick();
+    void ButtonStepClick();
+    void Timer1Timer();
+    void ButtonUpClick();
+    void ButtonRightClick();
+    void ButtonDownClick();
+    void ButtonLeftClick();
+    void TrackBarLevelChange();
+    void Directions1Click();
+    void About1Click();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void focusSink();
+    // Every handler runs inside this guard: an escaping error is reported
+    // instead of crossing the event loop.
+    template <typename Body>
+    void guarded(Body&& body) {
+        try {
+            body();
+        } catch (const std::exception& error) {
+            repaintFailureReported_ = true;
+            errorReport_.report(QString::fromUtf8(error.what()));
+        }
+    }
+
+    std::unique_ptr<Ui::MainWindow> ui_;
+    quillbar::ClockSeededRandom random_;
+    quillbar::Game game_;
+    ErrorReport errorReport_;
+    QTimer* timer_;
+    SoundPlayer* sound_;
+    QPointer<AboutWindow> about_;
+    QPointer<InstructionsWindow> instructions_;
+    QPointer<HighScoreWindow> highScore_;
+    std::function<void(int)> waitFunction_;
+    // A repaint that fails reports once; further failing repaints stay quiet
+    // until a drawing succeeds, so closing the report cannot reopen it.
+    bool repaintFailureReported_ = false;
+};

@@ -125,7 +125,10 @@ void BoardView::drawCells(const quillbar::Board& board) {
 }
 
 void BoardView::paintEvent(QPaintEvent* event) {
-    if (!showingOwnDrawing_ && !inSystemPaint_) {
+    // A grab renders into a pixmap: it shows the surface as it stands.
+    const QPaintDevice* target = redirected(nullptr);
+    const bool grabbing = target != nullptr && target->devType() == QInternal::Pixmap;
+    if (!showingOwnDrawing_ && !inSystemPaint_ && !grabbing) {
         // The window system lost what we showed: clear to the window's black
         // and draw the board again, clipped to the damaged area.
         {

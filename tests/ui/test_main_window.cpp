@@ -1,0 +1,565 @@
+// The main window on the offscreen platform: commands, keys, level, Help
+// menu, the board's pixels and the error report.
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include "aboutwindow.h"
+#include "application.h"
+#include "boardview.h"
+#include "highscorewindow.h"
+#include "instructionswindow.h"
+#include "mainwindow.h"
+
+using quillbar::Board;
+
+namespace {
+
+constexpr QRgb kSilver = qRgb(192, 192, 192) & 0xFFFFFF;
+constexpr QRgb kGreen = qRgb(0, 128, 0) & 0xFFFFFF;
+constexpr QRgb kNavy = qRgb(0, 0, 128) & 0xFFFFFF;
+constexpr QRgb kOlive = qRgb(128, 128, 0) & 0xFFFFFF;
+constexpr QRgb kBlack = qRgb(0, 0, 0) & 0xFFFFFF;
+constexpr QRgb kWhite = qRgb(255, 255, 255) & 0xFFFFFF;
+
+// Colours are compared without their alpha byte.
+
+// A picture whose pixel (x, y) has red x * 5, green y * 5 and blue 77, so any
+// pixel shown tells where in the picture it came from.
+QImage gradientPicture(int width, int height) {
+    QImage picture(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            picture.setPixel(x, y, qRgb(x * 5, y * 5, 77));
+        }
+    }
+    return picture;
+}
+
+QRgb pixelAt(const QImage& image, int cellX, int cellY, int dx, int dy) {
+    return image.pixel(cellX * BoardView::kCellSize + dx, cellY * BoardView::kCellSize + dy) &
+           0xFFFFFF;
+}
+
+QString hex(QRgb colour) {
+    return QString::number(colour & 0xFFFFFF, 16);
+}
+
+}  // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+  private:
+    GameWindows windows_;
+    QTemporaryDir mediaDir_;
+    QString startDir_;
+
+    MainWindow& main() { return *windows_.main; }
+    quillbar::GameState& state() { return main().game().state; }
+    template <typename T>
+    T* control(const char* name) {
+        auto* found = main().findChild<T*>(QString::fromLatin1(name));
+        if (found == nullptr) {
+            qFatal("no control %s", name);
+        }
+        return found;
+    }
+    QString text(const char* edit) { return control<QLineEdit>(edit)->text(); }
+    void writePicture(const QString& name, const QImage& picture) {
+        QVERIFY(picture.save(mediaDir_.filePath(name), "BMP"));
+    }
+
+  private slots:
+    void initTestCase() {
+        configureApplication(*qApp);
+        startDir_ = QDir::currentPath();
+        QVERIFY(mediaDir_.isValid());
+        QVERIFY(QDir::setCurrent(mediaDir_.path()));
+    }
+
+    void cleanupTestCase() { QDir::setCurrent(startDir_); }
+
+    void init() {
+        writePicture("Rabbit.bmp", gradientPicture(22, 22));
+        writePicture("Poison.bmp", gradientPicture(22, 22));
+        windows_ = createWindows();
+        main().setWaitFunction([](int) {});
+        QApplication::setActiveWindow(&main());
+        QVERIFY(QTest::qWaitForWindowExposed(&main()));
+    }
+
+    void cleanup() {
+        if (auto* box = main().errorReport().box()) {
+            box->close();
+        }
+        windows_ = {};
+        QFile::remove(mediaDir_.filePath("Rabbit.bmp"));
+        QFile::remove(mediaDir_.filePath("Poison.bmp"));
+    }
+
+    // --- start-up ----------------------------------------------------------
+
+    void startsWithTheInitialSettings() {
+        QCOMPARE(main().objectName(), QStringLiteral("Form1"));
+        QCOMPARE(main().windowTitle(), QStringLiteral("Quillbar By Venmaro"));
+        QVERIFY(control<QRadioButton>("RadioPlayer1")->isChecked());
+        QVERIFY(control<QRadioButton>("RadioNoMaze")->isChecked());
+        QCOMPARE(control<QSlider>("TrackBarLevel")->value(), 5);
+        QCOMPARE(text("EditLevel"), QStringLiteral("5"));
+        QCOMPARE(text("EditHighScore"), QStringLiteral("0"));
+        QVERIFY(!main().stepTimer()->isActive());
+        QCOMPARE(main().stepTimer()->interval(), 200);
+        QVERIFY(!windows_.about->isVisible());
+        QVERIFY(!windows_.instructions->isVisible());
+        QVERIFY(!windows_.highScore->isVisible());
+        // The empty board is one silver area; no picture is read for it.
+        const QImage shown = main().board()->grab().toImage();
+        QCOMPARE(hex(shown.pixel(0, 0)), hex(kSilver));
+        QCOMPARE(hex(shown.pixel(549, 549)), hex(kSilver));
+    }
+
+    // --- commands ----------------------------------------------------------
+
+    void startSetsUpTheGameAndFocusesTheSink() {
+        windows_.about->show();
+        windows_.instructions->show();
+        windows_.highScore->show();
+        control<QLabel>("LabelGameOver")->show();
+        QTest::mouseClick(control<QPushButton>("ButtonBegin"), Qt::LeftButton);
+
+        QVERIFY(main().stepTimer()->isActive());
+        for (int x = 11; x <= 15; ++x) {
+            QCOMPARE(state().board[static_cast<std::size_t>(x)][5], quillbar::CellSnakeOne);
+        }
+        QVERIFY(!control<QLabel>("LabelGameOver")->isVisible());
+        QVERIFY(!windows_.about->isVisible());
+        QVERIFY(!windows_.instructions->isVisible());
+        QVERIFY(!windows_.highScore->isVisible());
+        QCOMPARE(QApplication::focusWidget(), control<QLineEdit>("EditLength"));
+        QCOMPARE(control<QLineEdit>("EditLength")->width(), 0);
+    }
+
+    void pauseCaptionNamesTheNextClick() {
+        auto* pause = control<QPushButton>("ButtonPause");
+        QTest::mouseClick(control<QPushButton>("ButtonBegin"), Qt::LeftButton);
+        QTest::mouseClick(pause, Qt::LeftButton);
+        QCOMPARE(pause->text(), QStringLiteral("Resume"));
+        QVERIFY(!main().stepTimer()->isActive());
+        // Start while paused runs the game and leaves the caption alone.
+        QTest::mouseClick(control<QPushButton>("ButtonBegin"), Qt::LeftButton);
+        QVERIFY(main().stepTimer()->isActive());
+        QCOMPARE(pause->text(), QStringLiteral("Resume"));
+        QTest::mouseClick(pause, Qt::LeftButton);
+        QVERIFY(!main().stepTimer()->isActive());
+        QCOMPARE(pause->text(), QStringLiteral("Resume"));
+        QTest::mouseClick(pause, Qt::LeftButton);
+        QVERIFY(main().stepTimer()->isActive());
+        QCOMPARE(pause->text(), QStringLiteral("Pause"));
+        QCOMPARE(QApplication::focusWidget(), control<QLineEdit>("EditLength"));
+    }
+
+    void stepBeforeTheFirstStartEndsTheFirstSnake() {
+        QTest::mouseClick(control<QPushButton>("ButtonStep"), Qt::LeftButton);
+        QCOMPARE(text("EditTime"), QStringLiteral("1"));
+        QCOMPARE(text("EditLength1"), QStringLiteral("0"));
+        QCOMPARE(text("EditScore"), QStringLiteral("-25"));
+        QVERIFY(control<QLabel>("LabelGameOver")->isVisible());
+        QVERIFY(!main().stepTimer()->isActive());
+        QCOMPARE(QApplication::focusWidget(), control<QLineEdit>("EditLength"));
+    }
+
+    void stepDuringAGameKeepsTheTimerRunning() {
+        QTest::mouseClick(control<QPushButton>("ButtonBegin"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>("ButtonStep"), Qt::LeftButton);
+        QCOMPARE(text("EditTime"), QStringLiteral("1"));
+        QCOMPARE(state().timeOne, 1);
+        QVERIFY(main().stepTimer()->isActive());
+    }
+
+    void player2ButtonsSteerTheSecondSnake_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("direction");
+        QTest::newRow("up") << "ButtonUp" << int{quillbar::DirUp};
+        QTest::newRow("right") << "ButtonRight" << int{quillbar::DirRight};
+        QTest::newRow("down") << "ButtonDown" << int{quillbar::DirDown};
+        QTest::newRow("left") << "ButtonLeft" << int{quillbar::DirLeft};
+    }
+
+    void player2ButtonsSteerTheSecondSnake() {
+        QFETCH(QString, button);
+        QFETCH(int, direction);
+        state().snakeTwo.direction = -1;
+        auto* pushButton = main().findChild<QPushButton*>(button);
+        QVERIFY(pushButton != nullptr);
+        QTest::mouseClick(pushButton, Qt::LeftButton);
+        QCOMPARE(state().snakeTwo.direction, direction);
+        QCOMPARE(text("EditLength2"), QString());  // a button writes no field
+    }
+
+    // --- keys --------------------------------------------------------------
+
+    void keysSteerAndRewriteTheLengths_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("snakeOneDirection");
+        QTest::addColumn<int>("snakeTwoDirection");
+        const int keypad = Qt::KeypadModifier;
+        const int none = -1;
+        QTest::newRow("left arrow") << int{Qt::Key_Left} << 0 << int{quillbar::DirLeft} << none;
+        QTest::newRow("right arrow") << int{Qt::Key_Right} << 0 << int{quillbar::DirRight} << none;
+        QTest::newRow("up arrow") << int{Qt::Key_Up} << 0 << int{quillbar::DirUp} << none;
+        QTest::newRow("down arrow") << int{Qt::Key_Down} << 0 << int{quillbar::DirDown} << none;
+        QTest::newRow("arrow with shift")
+            << int{Qt::Key_Down} << int{Qt::ShiftModifier} << int{quillbar::DirDown} << none;
+        QTest::newRow("keypad 8, num lock on")
+            << int{Qt::Key_8} << keypad << none << int{quillbar::DirUp};
+        QTest::newRow("keypad 6, num lock on")
+            << int{Qt::Key_6} << keypad << none << int{quillbar::DirRight};
+        QTest::newRow("keypad 2, num lock on")
+            << int{Qt::Key_2} << keypad << none << int{quillbar::DirDown};
+        QTest::newRow("keypad 4, num lock on")
+            << int{Qt::Key_4} << keypad << none << int{quillbar::DirLeft};
+        QTest::newRow("keypad 8, num lock off")
+            << int{Qt::Key_Up} << keypad << int{quillbar::DirUp} << none;
+        QTest::newRow("keypad 4, num lock off")
+            << int{Qt::Key_Left} << keypad << int{quillbar::DirLeft} << none;
+        QTest::newRow("digit 8 of the main keys") << int{Qt::Key_8} << 0 << none << none;
+        QTest::newRow("keypad 5") << int{Qt::Key_5} << keypad << none << none;
+        QTest::newRow("letter") << int{Qt::Key_A} << 0 << none << none;
+    }
+
+    void keysSteerAndRewriteTheLengths() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, snakeOneDirection);
+        QFETCH(int, snakeTwoDirection);
+        state().snakeOne.direction = -1;
+        state().snakeTwo.direction = -1;
+        state().snakeOne.length = 7;
+        state().snakeTwo.length = 3;
+        control<QLineEdit>("EditLength")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key),
+                        Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(state().snakeOne.direction, snakeOneDirection);
+        QCOMPARE(state().snakeTwo.direction, snakeTwoDirection);
+        QCOMPARE(text("EditLength1"), QStringLiteral("7"));
+        QCOMPARE(text("EditLength2"), QStringLiteral("3"));
+    }
+
+    void keysReachTheWindowWhateverHasTheFocus() {
+        // A button, a radio button or the track bar would take the arrows
+        // for themselves; the window sees them first, once.
+        for (const char* name : {"ButtonBegin", "RadioPlayer1", "TrackBarLevel"}) {
+            auto* widget = main().findChild<QWidget*>(QString::fromLatin1(name));
+            widget->setFocus();
+            state().snakeOne.direction = -1;
+            QTest::keyClick(widget, Qt::Key_Left);
+            QCOMPARE(state().snakeOne.direction, int{quillbar::DirLeft});
+        }
+    }
+
+    void keysInAnotherWindowDoNotSteer() {
+        windows_.instructions->show();
+        state().snakeOne.direction = -1;
+        QTest::keyClick(windows_.instructions, Qt::Key_Left);
+        QCOMPARE(state().snakeOne.direction, -1);
+    }
+
+    // --- level -------------------------------------------------------------
+
+    void levelSetsFoodPoisonAndScore_data() {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("food");
+        QTest::addColumn<int>("poison");
+        const int food[] = {5, 4, 3, 2, 1, 1, 1, 1, 1, 1};
+        for (int level = 1; level <= 10; ++level) {
+            QTest::addRow("level %d", level) << level << food[level - 1] << level - 4;
+        }
+    }
+
+    void levelSetsFoodPoisonAndScore() {
+        QFETCH(int, level);
+        QFETCH(int, food);
+        QFETCH(int, poison);
+        auto* slider = control<QSlider>("TrackBarLevel");
+        slider->setValue(level == 1 ? 2 : 1);  // make sure the value changes
+        slider->setValue(level);
+        QCOMPARE(state().level, level);
+        QCOMPARE(state().foodPerPlacement, food);
+        QCOMPARE(state().poisonPerPlacement, poison);
+        QCOMPARE(text("EditLevel"), QString::number(level));
+    }
+
+    void trackBarKeysUseSteps() {
+        auto* slider = control<QSlider>("TrackBarLevel");
+        QCOMPARE(slider->minimum(), 1);
+        QCOMPARE(slider->maximum(), 10);
+        QCOMPARE(slider->singleStep(), 1);
+        QCOMPARE(slider->pageStep(), 2);
+        QCOMPARE(slider->tickPosition(), QSlider::TicksBelow);
+        QCOMPARE(slider->tickInterval(), 1);
+    }
+
+    // --- Help menu and the secondary windows ------------------------------
+
+    void helpItemsShowTheirWindows() {
+        main().findChild<QAction*>(QStringLiteral("Directions1"))->trigger();
+        QVERIFY(windows_.instructions->isVisible());
+        QVERIFY(!windows_.about->isVisible());
+        main().findChild<QAction*>(QStringLiteral("About1"))->trigger();
+        QVERIFY(windows_.about->isVisible());
+        QCOMPARE(windows_.about->imageSnake()->pos(), QPoint(1, 25));
+    }
+
+    void aboutScrollsFromWhereThePictureStands() {
+        QAction* about = main().findChild<QAction*>(QStringLiteral("About1"));
+        QWidget* picture = windows_.about->imageSnake();
+        about->trigger();  // first run: 255 -> 25
+        QCOMPARE(picture->y(), 25);
+        about->trigger();  // no close between: 25 -> -205
+        QCOMPARE(picture->y(), -205);
+        windows_.about->close();
+        QCOMPARE(picture->pos(), QPoint(1, 319));
+        about->trigger();  // after a close: 319 -> 89
+        QCOMPARE(picture->y(), 89);
+        // Start hides the window without the close handler: no reset.
+        QTest::mouseClick(control<QPushButton>("ButtonBegin"), Qt::LeftButton);
+        QVERIFY(!windows_.about->isVisible());
+        QCOMPARE(picture->y(), 89);
+    }
+
+    void aboutInsideARunningAboutEnds460PixelsHigher() {
+        QAction* about = main().findChild<QAction*>(QStringLiteral("About1"));
+        QWidget* picture = windows_.about->imageSnake();
+        int moves = 0;
+        bool nested = false;
+        // Choose About again from inside the first run's message pump.
+        QTimer trigger;
+        connect(&trigger, &QTimer::timeout, this, [&] {
+            if (!nested && ++moves == 3) {
+                nested = true;
+                about->trigger();
+            }
+        });
+        trigger.start(0);
+        about->trigger();
+        trigger.stop();
+        QVERIFY(nested);
+        QCOMPARE(picture->y(), 255 - 460);
+    }
+
+    void newBestScoreShowsInTheHighScoreWindow() {
+        state().scoreOne = 10;
+        main().game().gameOverOne();
+        QVERIFY(windows_.highScore->isVisible());
+        QCOMPARE(text("EditHighScore"), QStringLiteral("10"));
+        auto* score = windows_.highScore->findChild<QLabel*>(QStringLiteral("LabelScore"));
+        QVERIFY(score != nullptr);
+        QCOMPARE(score->text(), QStringLiteral("10"));
+        QVERIFY(control<QLabel>("LabelGameOver")->isVisible());
+        // Already open: only the number changes.
+        const QPoint place = windows_.highScore->pos();
+        state().scoreOne = 25;
+        main().game().gameOverOne();
+        QCOMPARE(score->text(), QStringLiteral("25"));
+        QCOMPARE(windows_.highScore->pos(), place);
+    }
+
+    // --- board pixels ------------------------------------------------------
+
+    void boardDrawsEveryKindInItsLook() {
+        Board board{};
+        board[0][0] = quillbar::CellEmpty;
+        board[1][0] = quillbar::CellSnakeOne;
+        board[2][0] = quillbar::CellFood;
+        board[3][0] = quillbar::CellPoison;
+        board[4][0] = quillbar::CellMaze;
+        board[5][0] = quillbar::CellSnakeTwo;
+        BoardView* view = main().board();
+        view->drawBoard(board);
+        const QImage shown = view->grab().toImage();
+        QCOMPARE(hex(pixelAt(shown, 0, 0, 11, 11)), hex(kSilver));
+        QCOMPARE(hex(pixelAt(shown, 1, 0, 11, 11)), hex(kGreen));
+        QCOMPARE(hex(pixelAt(shown, 2, 0, 3, 4)), hex(qRgb(15, 20, 77)));
+        QCOMPARE(hex(pixelAt(shown, 3, 0, 21, 21)), hex(qRgb(105, 105, 77)));
+        QCOMPARE(hex(pixelAt(shown, 4, 0, 0, 0)), hex(kNavy));
+        QCOMPARE(hex(pixelAt(shown, 4, 0, 21, 21)), hex(kNavy));
+        QCOMPARE(hex(pixelAt(shown, 5, 0, 11, 11)), hex(kOlive));
+        // The edges of a rounded cell are its colour too.
+        QCOMPARE(hex(pixelAt(shown, 1, 0, 11, 0)), hex(kGreen));
+        QCOMPARE(hex(pixelAt(shown, 1, 0, 0, 11)), hex(kGreen));
+        QCOMPARE(hex(pixelAt(shown, 1, 0, 21, 11)), hex(kGreen));
+        QCOMPARE(hex(pixelAt(shown, 1, 0, 11, 21)), hex(kGreen));
+        // Only the listed colours and picture pixels: no blended edge.
+        for (int x = 0; x < 6 * BoardView::kCellSize; ++x) {
+            for (int y = 0; y < BoardView::kCellSize; ++y) {
+                const QRgb pixel = shown.pixel(x, y) & 0xFFFFFF;
+                const bool picture = x >= 44 && x < 88;
+                QVERIFY2(
+                    picture || pixel == kSilver || pixel == kGreen || pixel == kNavy ||
+                        pixel == kOlive,
+                    qPrintable(QStringLiteral("pixel %1,%2 is %3").arg(x).arg(y).arg(hex(pixel))));
+            }
+        }
+    }
+
+    void roundedCornersKeepWhatTheCellShowedBefore() {
+        BoardView* view = main().board();
+        Board board{};
+        board[0][0] = quillbar::CellFood;
+        view->drawBoard(board);  // silver everywhere, the picture at (0, 0)
+        board[0][0] = quillbar::CellSnakeOne;
+        board[1][0] = quillbar::CellSnakeTwo;
+        view->drawBoard(board);
+        QImage shown = view->grab().toImage();
+        QCOMPARE(hex(pixelAt(shown, 0, 0, 0, 0)), hex(qRgb(0, 0, 77)));  // picture pixel
+        QCOMPARE(hex(pixelAt(shown, 0, 0, 21, 21)), hex(qRgb(105, 105, 77)));
+        QCOMPARE(hex(pixelAt(shown, 1, 0, 0, 0)), hex(kSilver));
+        QCOMPARE(hex(pixelAt(shown, 1, 0, 21, 0)), hex(kSilver));
+
+        // A repaint asked for by the window system clears to black first.
+        main().game().state.board = board;
+        view->repaint();
+        shown = view->grab().toImage();
+        QCOMPARE(hex(pixelAt(shown, 0, 0, 0, 0)), hex(kBlack));
+        QCOMPARE(hex(pixelAt(shown, 1, 0, 21, 21)), hex(kBlack));
+        QCOMPARE(hex(pixelAt(shown, 1, 0, 11, 11)), hex(kOlive));
+        QCOMPARE(hex(pixelAt(shown, 2, 0, 0, 0)), hex(kSilver));
+        // The strips right of and below the board show the window's black.
+        QCOMPARE(hex(shown.pixel(551, 10)), hex(kBlack));
+        QCOMPARE(hex(shown.pixel(10, 560)), hex(kBlack));
+    }
+
+    void picturesShowTheirTopLeftCell_data() {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<QPoint>("probe");
+        QTest::addColumn<QRgb>("expected");
+        QTest::newRow("40 x 40, last shown pixel") << 40 << QPoint(21, 21) << qRgb(105, 105, 77);
+        QTest::newRow("40 x 40, first pixel") << 40 << QPoint(0, 0) << qRgb(0, 0, 77);
+        QTest::newRow("16 x 16, inside") << 16 << QPoint(15, 15) << qRgb(75, 75, 77);
+        QTest::newRow("16 x 16, white strip right") << 16 << QPoint(16, 3) << kWhite;
+        QTest::newRow("16 x 16, white strip below") << 16 << QPoint(3, 21) << kWhite;
+    }
+
+    void picturesShowTheirTopLeftCell() {
+        QFETCH(int, size);
+        QFETCH(QPoint, probe);
+        QFETCH(QRgb, expected);
+        writePicture("Rabbit.bmp", gradientPicture(size, size));
+        Board board{};
+        board[3][2] = quillbar::CellFood;
+        main().board()->drawBoard(board);
+        const QImage shown = main().board()->grab().toImage();
+        QCOMPARE(hex(pixelAt(shown, 3, 2, probe.x(), probe.y())), hex(expected));
+    }
+
+    void brokenPictureStopsTheDrawingAtItsCell_data() {
+        QTest::addColumn<QByteArray>("content");  // empty: no file at all
+        QTest::addColumn<QString>("message");
+        QTest::newRow("missing") << QByteArray() << "Cannot open file Rabbit.bmp";
+        QTest::newRow("not a bitmap")
+            << QByteArray("this is no picture") << "Bitmap image is not valid";
+    }
+
+    void brokenPictureStopsTheDrawingAtItsCell() {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, message);
+        QFile::remove(mediaDir_.filePath("Rabbit.bmp"));
+        if (!content.isEmpty()) {
+            QFile file(mediaDir_.filePath("Rabbit.bmp"));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        BoardView* view = main().board();
+        view->drawBoard(Board{});  // all silver
+        Board board{};
+        for (auto& column : board) {
+            column.fill(quillbar::CellMaze);
+        }
+        board[3][7] = quillbar::CellFood;  // the first food cell in column order
+        board[9][1] = quillbar::CellFood;
+        try {
+            view->drawBoard(board);
+            QFAIL("the drawing should fail");
+        } catch (const PictureError& error) {
+            QCOMPARE(QString::fromUtf8(error.what()), message);
+        }
+        const QImage shown = view->grab().toImage();
+        QCOMPARE(hex(pixelAt(shown, 2, 24, 5, 5)), hex(kNavy));   // drawn before
+        QCOMPARE(hex(pixelAt(shown, 3, 6, 5, 5)), hex(kNavy));    // just before
+        QCOMPARE(hex(pixelAt(shown, 3, 7, 5, 5)), hex(kSilver));  // the failing cell
+        QCOMPARE(hex(pixelAt(shown, 3, 8, 5, 5)), hex(kSilver));  // not reached
+        QCOMPARE(hex(pixelAt(shown, 24, 0, 5, 5)), hex(kSilver));
+    }
+
+    // --- error report ------------------------------------------------------
+
+    void reportEndsWithAFullStop_data() {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("letter") << "Cannot open file Rabbit.bmp"
+                                << "Cannot open file Rabbit.bmp.";
+        QTest::newRow("full stop") << "Done."
+                                   << "Done.";
+        QTest::newRow("exclamation") << "Oops!"
+                                     << "Oops!";
+        QTest::newRow("space") << "Gap "
+                               << "Gap ";
+        QTest::newRow("bracket") << "(x)"
+                                 << "(x)";
+        QTest::newRow("slash") << "a/"
+                               << "a/.";
+        QTest::newRow("empty") << ""
+                               << "";
+    }
+
+    void reportEndsWithAFullStop() {
+        QFETCH(QString, message);
+        QFETCH(QString, shown);
+        QCOMPARE(ErrorReport::withFullStop(message), shown);
+    }
+
+    void missingPictureIsReportedOnceAtATime() {
+        QFile::remove(mediaDir_.filePath("Rabbit.bmp"));
+        QTest::mouseClick(control<QPushButton>("ButtonBegin"), Qt::LeftButton);
+        QMessageBox* box = main().errorReport().box();
+        QVERIFY(box != nullptr);
+        QCOMPARE(box->windowTitle(), QStringLiteral("Quillbar"));
+        QCOMPARE(box->text(), QStringLiteral("Cannot open file Rabbit.bmp."));
+        QCOMPARE(box->icon(), QMessageBox::Critical);
+        QCOMPARE(box->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
+        // Start stopped at its drawing: the timer already runs, the focus
+        // was not moved.
+        QVERIFY(main().stepTimer()->isActive());
+        // Further failures while the report is open add no second report.
+        QTest::mouseClick(control<QPushButton>("ButtonStep"), Qt::LeftButton);
+        QCOMPARE(main().findChildren<QMessageBox*>().size(), 1);
+
+        // Closing the report and repainting does not bring it back.
+        main().stepTimer()->stop();
+        box->close();
+        QTRY_VERIFY(!main().errorReport().isOpen());
+        main().board()->repaint();
+        QApplication::processEvents();
+        QVERIFY(!main().errorReport().isOpen());
+
+        // Once the picture is back, the next drawing works.
+        writePicture("Rabbit.bmp", gradientPicture(22, 22));
+        main().drawBoard();
+        QVERIFY(!main().errorReport().isOpen());
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "test_main_window.moc"

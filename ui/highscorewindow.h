@@ -1,0 +1,37 @@
+// The New High Score window: two trophies, the congratulation banner and the
+// best score in large digits.
+//
+// Created hidden, once. A game over that beats the best score shows it and
+// then sets the score; when the window is already open, only the number
+// changes.
+#pragma once
+
+#include <QWidget>
+
+#include <memory>
+
+class QEvent;
+
+namespace Ui {
+class HighScoreWindow;
+}
+
+class HighScoreWindow : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit HighScoreWindow(QWidget* parent = nullptr);
+    ~HighScoreWindow() override;
+
+    // Shows the score in LabelScore as plain decimal text, with a minus sign
+    // when negative.
+    void setScore(int score);
+
+  protected:
+    bool event(QEvent* event) override;
+
+  private:
+    std::unique_ptr<Ui::HighScoreWindow> ui_;
+    // The stored outer size, until the frame is known and taken off it.
+    QSize outerSize_;
+};

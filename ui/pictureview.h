@@ -1,0 +1,50 @@
+// A stored picture shown at its own size from the widget's top-left corner.
+//
+// The picture is neither scaled nor centred: what lies beyond the widget's
+// size is cut off. A transparent picture leaves out every pixel whose colour
+// is that of its bottom-left pixel, so whatever lies below the widget (the
+// window's black) shows there. The pixmap that is painted is prepared once,
+// when the picture or its transparency is set, so that a picture moved many
+// times in a row costs one blit per paint.
+#pragma once
+
+#include <QImage>
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
+
+class QPaintEvent;
+
+class PictureView : public QWidget {
+    Q_OBJECT
+    // Both can be given in a .ui layout as properties of the promoted widget.
+    Q_PROPERTY(QString pictureFile READ pictureFile WRITE setPictureFile)
+    Q_PROPERTY(bool transparent READ isTransparent WRITE setTransparent)
+
+  public:
+    explicit PictureView(QWidget* parent = nullptr);
+
+    void setPicture(const QImage& picture, bool transparent);
+    const QImage& picture() const { return picture_; }
+
+    // Reads the picture from a file or resource path; a file that cannot be
+    // read leaves the view empty.
+    void setPictureFile(const QString& path);
+    QString pictureFile() const { return pictureFile_; }
+
+    void setTransparent(bool transparent);
+    bool isTransparent() const { return transparent_; }
+
+    QSize sizeHint() const override;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    void preparePixmap();
+
+    QImage picture_;
+    QString pictureFile_;
+    bool transparent_ = false;
+    QPixmap pixmap_;
+};

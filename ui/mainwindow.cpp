@@ -176,6 +176,14 @@ void MainWindow::showHighScoreWindow(std::int32_t score) {
 
 void MainWindow::processMessages() {
     QApplication::processEvents();
+    // A window paints what changed at its next frame; paint what has been
+    // asked for so far now, so that a blink shows before the next wait.
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible()) {
+            QEvent paintNow(QEvent::UpdateRequest);
+            QApplication::sendEvent(window, &paintNow);
+        }
+    }
 }
 
 void MainWindow::wait(int milliseconds) {

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Runs inside an X server: starts the game as a player would (from media/),
 # clicks Start, finds the first snake's five green cells on a screenshot,
-# closes the main window and checks that the program ends with code 0.
+# closes the main window and checks that the program ends with code 0. Then
+# starts it again, opens Instructions and About, and closes the main window
+# while the About picture scrolls: the program still ends with code 0.
 # Usage: play_and_close.sh GAME CLOSE_WINDOW MEDIA_DIR SHOT_DIR
 set -euo pipefail
 game=$1 close_window=$2 media=$3 shots=$4
@@ -39,6 +41,23 @@ fi
 "$close_window" "$window"
 status=0
 wait "$pid" || status=$?
-trap - EXIT
 echo "exit code $status"
+(( status == 0 )) || exit "$status"
+
+"$game" &
+pid=$!
+window=$(xdotool search --sync --onlyvisible --name '^Quillbar By Venmaro$' | head -n 1)
+sleep 0.5
+xdotool mousemove --sync $((X + 621)) $((Y + 20 + 44)) click 1
+xdotool key --window "$window" alt+h i
+xdotool search --sync --onlyvisible --name '^Instructions for Quillbar$' >/dev/null
+xdotool mousemove --sync $((X + 20)) $((Y + 8)) click 1
+xdotool key a
+xdotool search --sync --onlyvisible --name '^About Quillbar$' >/dev/null
+import -window root "$shots/about-scrolling.png"
+"$close_window" "$window"
+status=0
+wait "$pid" || status=$?
+trap - EXIT
+echo "exit code after closing during the About scroll: $status"
 exit "$status"

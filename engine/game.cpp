@@ -123,9 +123,11 @@ void Game::placePoison() {
 // other kind of item rejects the attempt, and a rejection asks for a whole new
 // batch of `count` attempts (a counter of outstanding attempts gives the same
 // draws as running the batch nested). Placing an item never changes which
-// cells reject, so a board with no acceptable cell would never let the
-// attempts run out: the call then draws nothing. A board so crowded that the
-// batches outgrow the attempts stops after kMaxPlacementAttempts.
+// cells reject, so the share p of rejecting cells is fixed for the call: with
+// no acceptable cell the attempts would never run out, and the call draws
+// nothing; with count * p of 1 or more the batches can outgrow the attempts
+// for ever, and the call stops after kMaxPlacementAttempts. Below that the
+// call always ends, and it runs to its end.
 void Game::place(std::int32_t count, CellKind kind, CellKind otherItem, std::int32_t& drawnX,
                  std::int32_t& drawnY) {
     if (count <= 0) {
@@ -134,15 +136,17 @@ void Game::place(std::int32_t count, CellKind kind, CellKind otherItem, std::int
     auto rejects = [otherItem](std::int32_t cell) {
         return cell == CellSnakeOne || cell == otherItem || cell == CellMaze;
     };
-    bool anyAcceptable = false;
+    std::int64_t rejecting = 0;
     for (const auto& column : state.board) {
         for (std::int32_t cell : column) {
-            anyAcceptable = anyAcceptable || !rejects(cell);
+            rejecting += rejects(cell) ? 1 : 0;
         }
     }
-    if (!anyAcceptable) {
+    constexpr std::int64_t kCells = std::int64_t{kBoardSize} * kBoardSize;
+    if (rejecting == kCells) {
         return;
     }
+    const bool mayRunForEver = count * rejecting >= kCells;
 
     std::int64_t outstanding = count;
     std::int64_t attempts = 0;
@@ -150,7 +154,7 @@ void Game::place(std::int32_t count, CellKind kind, CellKind otherItem, std::int
     std::int32_t lastX = 0;
     std::int32_t lastY = 0;
     while (outstanding > 0) {
-        if (attempts == kMaxPlacementAttempts) {
+        if (mayRunForEver && attempts == kMaxPlacementAttempts) {
             if (placedAny) {
                 drawnX = lastX;
                 drawnY = lastY;

@@ -39,8 +39,9 @@ inline constexpr std::int32_t kBoardSize = 25;
 inline constexpr std::int32_t kBodyCapacity = 650;
 // The longest snake the body lists can hold: a move writes entry Length + 1.
 inline constexpr std::int32_t kMaxLength = kBodyCapacity - 2;
-// A placement call gives up after this many attempts. It is only reached
-// when so much of the board is taken that the call could run for ever.
+// A placement call on a board so crowded that it could run for ever (its
+// batches growing faster than they are used up) gives up after this many
+// attempts.
 inline constexpr std::int64_t kMaxPlacementAttempts = 100'000;
 
 // Board[x][y]: x is the column (left to right), y the row (top to bottom).

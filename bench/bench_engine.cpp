@@ -1,0 +1,119 @@
+// How long one game step takes in each opponent mode, with a presentation
+// that does nothing (no drawing, no waits, no sounds). Prints figures only.
+//
+// The first snake is steered by a cheap generator of its own, so the games
+// are real: snakes eat, shrink, run into things and end. When a step ends a
+// game (its game-over sequence switches the timer off), a new game is started
+// outside the timed region, so the figure is the cost of real steps.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+
+#include "game.h"
+#include "presentation.h"
+#include "random_source.h"
+
+namespace {
+
+using quillbar::Game;
+using quillbar::GameOverLabel;
+using quillbar::Radio;
+using quillbar::Sound;
+using quillbar::StatField;
+
+enum class Mode { OnePlayer, TwoPlayers, StrongComputer, WeakComputer };
+
+class SilentPresentation final : public quillbar::Presentation {
+  public:
+    explicit SilentPresentation(Mode mode) : mode_(mode) {}
+
+    bool gameOver = false;
+
+    void drawBoard() override {}
+    void showNumber(StatField /*field*/, std::int32_t value) override {
+        benchmark::DoNotOptimize(value);
+    }
+    void setGameOverLabelVisible(GameOverLabel /*label*/, bool /*visible*/) override {}
+    void setTimerEnabled(bool enabled) override {
+        if (!enabled) {
+            gameOver = true;
+        }
+    }
+    bool isRadioChecked(Radio radio) override {
+        switch (radio) {
+            case Radio::Player2:
+                return mode_ == Mode::TwoPlayers;
+            case Radio::Computer:
+                return mode_ == Mode::StrongComputer;
+            case Radio::Computer2:
+                return mode_ == Mode::WeakComputer;
+            default:
+                return false;  // no maze
+        }
+    }
+    void showHighScoreWindow(std::int32_t /*score*/) override {}
+    void processMessages() override {}
+    void wait(int /*milliseconds*/) override {}
+    void playSound(Sound /*sound*/) override {}
+
+  private:
+    Mode mode_;
+};
+
+// A small xorshift generator for the players' keys, apart from the game's
+// own random source.
+class KeyPicker {
+  public:
+    std::uint32_t next() {
+        state_ ^= state_ << 13U;
+        state_ ^= state_ >> 17U;
+        state_ ^= state_ << 5U;
+        return state_;
+    }
+
+  private:
+    std::uint32_t state_ = 2463534242U;
+};
+
+void BM_GameStep(benchmark::State& state, Mode mode) {
+    SilentPresentation screen(mode);
+    quillbar::ClockSeededRandom random;
+    random.seed(20240601U);
+    Game game(screen, random);
+    game.changeLevel(5);
+    game.startGame();
+    KeyPicker keys;
+    static constexpr int kFirstKeys[] = {quillbar::kKeyUp, quillbar::kKeyRight, quillbar::kKeyDown,
+                                         quillbar::kKeyLeft};
+    static constexpr int kSecondKeys[] = {quillbar::kKeyNumpad8, quillbar::kKeyNumpad6,
+                                          quillbar::kKeyNumpad2, quillbar::kKeyNumpad4};
+    std::int64_t games = 1;
+
+    for (auto _ : state) {
+        // About one turn in eight steps for each human player.
+        const std::uint32_t roll = keys.next();
+        if ((roll & 7U) == 0) {
+            game.keyDown(kFirstKeys[(roll >> 3U) & 3U]);
+        }
+        if (mode == Mode::TwoPlayers && ((roll >> 5U) & 7U) == 0) {
+            game.keyDown(kSecondKeys[(roll >> 8U) & 3U]);
+        }
+        game.gameStep();
+        if (screen.gameOver) {
+            state.PauseTiming();
+            screen.gameOver = false;
+            game.startGame();
+            ++games;
+            state.ResumeTiming();
+        }
+    }
+    state.counters["steps_per_game"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) / static_cast<double>(games));
+}
+
+BENCHMARK_CAPTURE(BM_GameStep, OnePlayer, Mode::OnePlayer)->Unit(benchmark::kNanosecond);
+BENCHMARK_CAPTURE(BM_GameStep, TwoPlayers, Mode::TwoPlayers)->Unit(benchmark::kNanosecond);
+BENCHMARK_CAPTURE(BM_GameStep, StrongComputer, Mode::StrongComputer)->Unit(benchmark::kNanosecond);
+BENCHMARK_CAPTURE(BM_GameStep, WeakComputer, Mode::WeakComputer)->Unit(benchmark::kNanosecond);
+
+}  // namespace

@@ -1,0 +1,139 @@
+// A game wired to the fakes, and helpers to lay out boards and snakes.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "fakes.h"
+#include "game.h"
+
+namespace quillbar::testing {
+
+// One occupied board cell.
+struct CellAt {
+    int x;
+    int y;
+    int kind;
+    friend bool operator==(const CellAt&, const CellAt&) = default;
+    friend bool operator<(const CellAt& a, const CellAt& b) {
+        return std::tie(a.x, a.y, a.kind) < std::tie(b.x, b.y, b.kind);
+    }
+    friend void PrintTo(const CellAt& cell, std::ostream* os) {
+        static constexpr const char* kNames[] = {"Empty",  "SnakeOne", "Food",
+                                                 "Poison", "Maze",     "SnakeTwo"};
+        *os << "(" << cell.x << "," << cell.y << ")=";
+        if (cell.kind >= 0 && cell.kind <= 5) {
+            *os << kNames[cell.kind];
+        } else {
+            *os << cell.kind;
+        }
+    }
+};
+
+inline std::int32_t& at(Board& board, int x, int y) {
+    return board[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
+}
+inline std::int32_t at(const Board& board, int x, int y) {
+    return board[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
+}
+
+// Every cell that is not empty, ordered by column, then row.
+inline std::vector<CellAt> occupiedCells(const Board& board) {
+    std::vector<CellAt> cells;
+    for (int x = 0; x < kBoardSize; ++x) {
+        for (int y = 0; y < kBoardSize; ++y) {
+            if (at(board, x, y) != CellEmpty) {
+                cells.push_back({x, y, at(board, x, y)});
+            }
+        }
+    }
+    return cells;
+}
+
+inline std::vector<CellAt> sorted(std::vector<CellAt> cells) {
+    std::sort(cells.begin(), cells.end());
+    return cells;
+}
+
+inline int countKind(const Board& board, int kind) {
+    int n = 0;
+    for (const auto& column : board) {
+        n += static_cast<int>(std::count(column.begin(), column.end(), kind));
+    }
+    return n;
+}
+
+inline int wrap(int coordinate) {
+    return (coordinate % kBoardSize + kBoardSize) % kBoardSize;
+}
+inline int stepX(int direction) {
+    return direction == DirRight ? 1 : direction == DirLeft ? -1 : 0;
+}
+inline int stepY(int direction) {
+    return direction == DirDown ? 1 : direction == DirUp ? -1 : 0;
+}
+
+// The calls of one game-over sequence up to its high-score checks: the timer
+// goes off, the label blinks five times (on, off, on), messages are handled
+// after every change, then the screen holds still for two seconds.
+inline std::vector<std::string> gameOverCalls(const std::string& label) {
+    std::vector<std::string> calls{"timer off"};
+    for (int pass = 0; pass < 5; ++pass) {
+        for (const char* visibility : {" on", " off", " on"}) {
+            calls.insert(calls.end(), {"wait 50", "label " + label + visibility, "messages"});
+        }
+    }
+    calls.push_back("wait 2000");
+    return calls;
+}
+
+inline std::vector<std::string> concat(std::vector<std::vector<std::string>> parts) {
+    std::vector<std::string> all;
+    for (auto& part : parts) {
+        all.insert(all.end(), part.begin(), part.end());
+    }
+    return all;
+}
+
+class EngineTest : public ::testing::Test {
+  protected:
+    FakePresentation screen;
+    ScriptedRandom random;
+    Game game{screen, random};
+    GameState& s = game.state;
+
+    // Lays a snake of `length` segments whose head is at (headX, headY) and
+    // whose last move was `heading`: the body trails behind the head, the
+    // board holds `kind` on every segment, and the tail names the cell the
+    // last segment has just left (which is empty), as in the middle of a game.
+    void laySnake(SnakeState& snake, CellKind kind, int headX, int headY, int length,
+                  Direction heading) {
+        snake.headX = headX;
+        snake.headY = headY;
+        snake.length = length;
+        snake.direction = heading;
+        snake.prevDirection = heading;
+        for (int i = 0; i <= length; ++i) {
+            const int x = wrap(headX - i * stepX(heading));
+            const int y = wrap(headY - i * stepY(heading));
+            snake.bodyX[static_cast<std::size_t>(i)] = x;
+            snake.bodyY[static_cast<std::size_t>(i)] = y;
+            if (i < length) {
+                at(s.board, x, y) = kind;
+            } else {
+                snake.tailX = x;
+                snake.tailY = y;
+            }
+        }
+    }
+
+    std::int32_t& cell(int x, int y) { return at(s.board, x, y); }
+};
+
+}  // namespace quillbar::testing

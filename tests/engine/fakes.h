@@ -1,0 +1,286 @@
+// Stand-ins for the windows and the random generator, so that the engine's
+// rules can be checked without a display and with exact random draws.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <initializer_list>
+#include <map>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "presentation.h"
+#include "random_source.h"
+
+namespace quillbar::testing {
+
+inline const char* nameOf(StatField field) {
+    switch (field) {
+        case StatField::Time:
+            return "Time";
+        case StatField::Length1:
+            return "Length1";
+        case StatField::Score:
+            return "Score";
+        case StatField::Time3:
+            return "Time3";
+        case StatField::Length2:
+            return "Length2";
+        case StatField::Score2:
+            return "Score2";
+        case StatField::HighScore:
+            return "HighScore";
+    }
+    return "?";
+}
+
+inline const char* nameOf(GameOverLabel label) {
+    switch (label) {
+        case GameOverLabel::PlayerOne:
+            return "PlayerOne";
+        case GameOverLabel::PlayerTwo:
+            return "PlayerTwo";
+        case GameOverLabel::Computer:
+            return "Computer";
+    }
+    return "?";
+}
+
+inline const char* nameOf(Radio radio) {
+    switch (radio) {
+        case Radio::Player2:
+            return "Player2";
+        case Radio::Computer:
+            return "Computer";
+        case Radio::Computer2:
+            return "Computer2";
+        case Radio::Maze1:
+            return "Maze1";
+        case Radio::Maze2:
+            return "Maze2";
+        case Radio::Maze3:
+            return "Maze3";
+        case Radio::Maze4:
+            return "Maze4";
+        case Radio::Maze5:
+            return "Maze5";
+    }
+    return "?";
+}
+
+// What drawBoard throws when told to fail, as a picture that cannot be read.
+struct PictureError : std::runtime_error {
+    PictureError() : std::runtime_error("picture could not be read") {}
+};
+
+// The four opponent modes, as the Start group's radio buttons select them.
+enum class Mode { OnePlayer, TwoPlayers, StrongComputer, WeakComputer };
+
+inline const char* nameOf(Mode mode) {
+    switch (mode) {
+        case Mode::OnePlayer:
+            return "OnePlayer";
+        case Mode::TwoPlayers:
+            return "TwoPlayers";
+        case Mode::StrongComputer:
+            return "StrongComputer";
+        case Mode::WeakComputer:
+            return "WeakComputer";
+    }
+    return "?";
+}
+
+// A presentation that records every call as one line of text:
+//   "draw", "show Time 3", "label PlayerOne on", "timer off", "ask Maze2",
+//   "highscore 40", "messages", "wait 50", "sound Eat".
+class FakePresentation final : public Presentation {
+  public:
+    std::vector<std::string> log;
+    bool recording = true;
+
+    // Radio answers. Mode and maze each form one group: selecting one
+    // deselects the others of its group.
+    void selectMode(Mode mode) {
+        checked_.erase(Radio::Player2);
+        checked_.erase(Radio::Computer);
+        checked_.erase(Radio::Computer2);
+        switch (mode) {
+            case Mode::OnePlayer:
+                break;
+            case Mode::TwoPlayers:
+                checked_.insert(Radio::Player2);
+                break;
+            case Mode::StrongComputer:
+                checked_.insert(Radio::Computer);
+                break;
+            case Mode::WeakComputer:
+                checked_.insert(Radio::Computer2);
+                break;
+        }
+    }
+    // 0 is "No Maze", 1 to 5 the layouts.
+    void selectMaze(int maze) {
+        for (Radio radio : {Radio::Maze1, Radio::Maze2, Radio::Maze3, Radio::Maze4, Radio::Maze5}) {
+            checked_.erase(radio);
+        }
+        constexpr Radio kMazes[] = {Radio::Maze1, Radio::Maze2, Radio::Maze3, Radio::Maze4,
+                                    Radio::Maze5};
+        if (maze >= 1 && maze <= 5) {
+            checked_.insert(kMazes[maze - 1]);
+        }
+    }
+
+    // Runs `action` at the n-th processMessages() call (counted from 1).
+    void atMessages(int n, std::function<void()> action) { scripted_[n] = std::move(action); }
+    // Runs `action` at every processMessages() call, with its number.
+    std::function<void(int)> onEveryMessages;
+    // Runs at every drawBoard() call, before it may throw.
+    std::function<void()> onDraw;
+    // drawBoard() calls from this number on (counted from 1) throw.
+    int failDrawFrom = 0;
+
+    int messagesCalls() const { return messagesCalls_; }
+    int drawCalls() const { return drawCalls_; }
+
+    // The log with the radio questions left out.
+    std::vector<std::string> actions() const {
+        std::vector<std::string> result;
+        for (const std::string& line : log) {
+            if (line.rfind("ask ", 0) != 0) {
+                result.push_back(line);
+            }
+        }
+        return result;
+    }
+    int count(const std::string& line) const {
+        int n = 0;
+        for (const std::string& entry : log) {
+            n += entry == line ? 1 : 0;
+        }
+        return n;
+    }
+
+    void drawBoard() override {
+        ++drawCalls_;
+        record("draw");
+        if (onDraw) {
+            onDraw();
+        }
+        if (failDrawFrom > 0 && drawCalls_ >= failDrawFrom) {
+            throw PictureError();
+        }
+    }
+    void showNumber(StatField field, std::int32_t value) override {
+        if (recording) {
+            record(std::string("show ") + nameOf(field) + " " + std::to_string(value));
+        }
+    }
+    void setGameOverLabelVisible(GameOverLabel label, bool visible) override {
+        if (recording) {
+            record(std::string("label ") + nameOf(label) + (visible ? " on" : " off"));
+        }
+    }
+    void setTimerEnabled(bool enabled) override {
+        timerEnabled = enabled;
+        record(enabled ? "timer on" : "timer off");
+    }
+    bool isRadioChecked(Radio radio) override {
+        if (recording) {
+            record(std::string("ask ") + nameOf(radio));
+        }
+        return checked_.count(radio) != 0;
+    }
+    void showHighScoreWindow(std::int32_t score) override {
+        record("highscore " + std::to_string(score));
+    }
+    void processMessages() override {
+        const int n = ++messagesCalls_;
+        record("messages");
+        if (auto it = scripted_.find(n); it != scripted_.end()) {
+            it->second();
+        }
+        if (onEveryMessages) {
+            onEveryMessages(n);
+        }
+    }
+    void wait(int milliseconds) override { record("wait " + std::to_string(milliseconds)); }
+    void playSound(Sound sound) override {
+        record(sound == Sound::Eat ? "sound Eat" : "sound Ouch");
+    }
+
+    bool timerEnabled = false;
+
+  private:
+    void record(std::string line) {
+        if (recording) {
+            log.push_back(std::move(line));
+        }
+    }
+
+    std::set<Radio> checked_;
+    std::map<int, std::function<void()>> scripted_;
+    int messagesCalls_ = 0;
+    int drawCalls_ = 0;
+};
+
+// A random source that hands out a scripted list of values and fails the
+// test if the engine draws one more than the script holds.
+class ScriptedRandom final : public RandomSource {
+  public:
+    ScriptedRandom() = default;
+    ScriptedRandom(std::initializer_list<std::int32_t> values) : values_(values) {}
+
+    void push(std::initializer_list<std::int32_t> values) {
+        values_.insert(values_.end(), values.begin(), values.end());
+    }
+    // Two draws for one placement attempt: x, then y.
+    void pushCell(std::int32_t x, std::int32_t y) { push({x, y}); }
+
+    std::size_t remaining() const { return values_.size(); }
+    int drawn() const { return drawn_; }
+    const std::vector<std::uint32_t>& seeds() const { return seeds_; }
+
+    void seed(std::uint32_t value) override { seeds_.push_back(value); }
+    std::int32_t next() override {
+        if (values_.empty()) {
+            ADD_FAILURE() << "the engine drew random value #" << drawn_ + 1
+                          << " but the test scripted only " << drawn_;
+            throw std::logic_error("scripted random values ran out");
+        }
+        ++drawn_;
+        const std::int32_t value = values_.front();
+        values_.pop_front();
+        return value;
+    }
+
+  private:
+    std::deque<std::int32_t> values_;
+    std::vector<std::uint32_t> seeds_;
+    int drawn_ = 0;
+};
+
+// A random source that repeats a fixed cycle of values for ever and counts
+// the draws: for placements that run into the attempt limit.
+class CyclingRandom final : public RandomSource {
+  public:
+    explicit CyclingRandom(std::vector<std::int32_t> cycle) : cycle_(std::move(cycle)) {}
+    void seed(std::uint32_t /*value*/) override {}
+    std::int32_t next() override {
+        const std::int32_t value = cycle_[static_cast<std::size_t>(drawn_ % cycle_.size())];
+        ++drawn_;
+        return value;
+    }
+    std::uint64_t drawn() const { return drawn_; }
+
+  private:
+    std::vector<std::int32_t> cycle_;
+    std::uint64_t drawn_ = 0;
+};
+
+}  // namespace quillbar::testing

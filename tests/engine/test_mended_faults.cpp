@@ -1,0 +1,333 @@
+// Where the game's plain rules would hang or run off its lists, it stops
+// short instead: placements that could never end, snakes at the limits of
+// their body lists, and tail cells off the board.
+#include "engine_fixture.h"
+
+namespace quillbar::testing {
+namespace {
+
+using Cells = std::vector<CellAt>;
+
+void fillBoard(Board& board, const std::vector<int>& kinds) {
+    std::size_t i = 0;
+    for (auto& column : board) {
+        for (std::int32_t& cell : column) {
+            cell = kinds[i++ % kinds.size()];
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Placements
+
+struct FullBoardCase {
+    const char* name;
+    bool food;
+    std::vector<int> kinds;  // repeated over the whole board
+};
+
+class FullBoardTest : public EngineTest, public ::testing::WithParamInterface<FullBoardCase> {};
+
+TEST_P(FullBoardTest, PlacementWithNoAcceptableCellReturnsWithoutDrawing) {
+    const FullBoardCase& c = GetParam();
+    fillBoard(s.board, c.kinds);
+    const Board before = s.board;
+
+    // The scripted source holds no value: a single draw fails the test.
+    c.food ? game.placeFood() : game.placePoison();
+
+    EXPECT_EQ(random.drawn(), 0);
+    EXPECT_TRUE(s.board == before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FullBoardTest,
+    ::testing::Values(FullBoardCase{"FoodOnFirstSnake", true, {CellSnakeOne}},
+                      FullBoardCase{"FoodOnPoisonAndWalls", true, {CellPoison, CellMaze}},
+                      FullBoardCase{"PoisonOnFoodAndFirstSnake", false, {CellFood, CellSnakeOne}},
+                      FullBoardCase{"PoisonOnWalls", false, {CellMaze}}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+TEST_F(EngineTest, SingleItemPlacementFindsTheOneAcceptableCell) {
+    fillBoard(s.board, {CellSnakeOne});
+    cell(7, 7) = CellSnakeTwo;
+    random.push({0, 0, 1, 1, 2, 2, 7, 7});
+
+    game.placeFood();
+
+    EXPECT_EQ(random.remaining(), 0U);
+    EXPECT_EQ(cell(7, 7), CellFood);
+    EXPECT_EQ(s.foodX, 7);
+    EXPECT_EQ(s.foodY, 7);
+}
+
+struct CrowdedCase {
+    const char* name;
+    bool food;
+    std::int32_t level;
+    int rejectedKind;
+};
+
+class CrowdedBoardTest : public ::testing::TestWithParam<CrowdedCase> {};
+
+TEST_P(CrowdedBoardTest, PlacementThatWouldNeverEndStopsAfterTheAttemptLimit) {
+    const CrowdedCase& c = GetParam();
+    FakePresentation screen;
+    // Attempts: (0, 0) accepted, then (1, 1) rejected three times, over and
+    // over; every rejection adds a whole batch, so the batches never run out.
+    CyclingRandom random({0, 0, 1, 1, 1, 1, 1, 1});
+    Game game(screen, random);
+    game.changeLevel(c.level);
+    fillBoard(game.state.board, {c.rejectedKind});
+    at(game.state.board, 0, 0) = CellEmpty;
+    game.state.foodX = game.state.foodY = game.state.poisonX = game.state.poisonY = 9;
+
+    c.food ? game.placeFood() : game.placePoison();
+
+    EXPECT_EQ(random.drawn(), static_cast<std::uint64_t>(2 * kMaxPlacementAttempts));
+    // The last attempt was a rejected one: the cell named is the last one
+    // this call set.
+    EXPECT_EQ(c.food ? game.state.foodX : game.state.poisonX, 0);
+    EXPECT_EQ(c.food ? game.state.foodY : game.state.poisonY, 0);
+    EXPECT_EQ(occupiedCells(game.state.board).size(), 625U);
+    EXPECT_EQ(countKind(game.state.board, c.food ? CellFood : CellPoison), 1);
+    EXPECT_EQ(countKind(game.state.board, c.rejectedKind), 624);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CrowdedBoardTest,
+                         ::testing::Values(CrowdedCase{"FiveFoodAtLevelOne", true, 1, CellMaze},
+                                           CrowdedCase{"TwoFoodAtLevelFour", true, 4, CellPoison},
+                                           CrowdedCase{"SixPoisonAtLevelTen", false, 10,
+                                                       CellSnakeOne},
+                                           CrowdedCase{"TwoPoisonAtLevelSix", false, 6, CellFood}),
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+// A call on a board where every rejection is rare ends for certain, however
+// long it takes, so it should not be cut short: here 50,000 rejections
+// alternate with acceptances at level 4, and the call ends after 100,002
+// attempts. The attempt limit stops it two attempts early, so the last two
+// items are missing and FoodX/FoodY name an earlier cell. Disabled until the
+// limit applies only where the call may really run for ever (N * p >= 1).
+TEST_F(EngineTest, PlacementThatEndsAfterMoreThanTheLimitIsNotCutShort) {
+    game.changeLevel(4);  // two food items per call
+    cell(0, 0) = CellMaze;
+    for (int i = 0; i < 50'000; ++i) {
+        random.pushCell(0, 0);  // rejected: two more attempts
+        random.pushCell(1, 1);
+    }
+    random.pushCell(2, 2);
+    random.pushCell(3, 3);
+
+    game.placeFood();
+
+    EXPECT_EQ(random.remaining(), 0U);
+    EXPECT_EQ(cell(3, 3), CellFood);
+    EXPECT_EQ(s.foodX, 3);
+    EXPECT_EQ(s.foodY, 3);
+}
+
+// ---------------------------------------------------------------------------
+// Lengths stay within 0..kMaxLength
+
+enum class Mover { PlayerOne, PlayerTwo, Strong, Weak };
+
+const char* nameOf(Mover mover) {
+    switch (mover) {
+        case Mover::PlayerOne:
+            return "PlayerOne";
+        case Mover::PlayerTwo:
+            return "PlayerTwo";
+        case Mover::Strong:
+            return "Strong";
+        case Mover::Weak:
+            return "Weak";
+    }
+    return "?";
+}
+
+class LengthLimitTest : public EngineTest {
+  protected:
+    SnakeState& snakeOf(Mover mover) { return mover == Mover::PlayerOne ? s.snakeOne : s.snakeTwo; }
+    static int kindOf(Mover mover) {
+        return mover == Mover::PlayerOne ? CellSnakeOne : CellSnakeTwo;
+    }
+    // Selects the mode for `mover` and, for the second player, gives the
+    // first snake a harmless one-cell body that moves up column 2.
+    void prepare(Mover mover) {
+        if (mover == Mover::PlayerTwo) {
+            laySnake(s.snakeOne, CellSnakeOne, 2, 2, 1, DirUp);
+            screen.selectMode(Mode::TwoPlayers);
+        }
+    }
+    // Moves `mover` once, Right. The weak computer's draw for Right comes
+    // before any placement's draws.
+    void move(Mover mover, std::initializer_list<std::int32_t> placementDraws) {
+        s.foodX = 24;  // straight ahead for the strong computer
+        s.foodY = s.snakeTwo.headY;
+        if (mover == Mover::Weak) {
+            random.push({1});
+        }
+        random.push(placementDraws);
+        switch (mover) {
+            case Mover::PlayerOne:
+            case Mover::PlayerTwo:
+                game.gameStep();
+                break;
+            case Mover::Strong:
+                game.moveStrongComputer();
+                break;
+            case Mover::Weak:
+                game.moveWeakComputer();
+                break;
+        }
+    }
+};
+
+struct LongSnakeCase {
+    Mover mover;
+    std::int32_t lengthBefore;
+};
+
+class LongSnakeTest : public LengthLimitTest,
+                      public ::testing::WithParamInterface<LongSnakeCase> {};
+
+TEST_P(LongSnakeTest, EatingAtTheLimitPlacesItemsWithoutGrowing) {
+    const LongSnakeCase& c = GetParam();
+    SnakeState& snake = snakeOf(c.mover);
+    const int kind = kindOf(c.mover);
+    // Only the entries near the end of the list matter here.
+    snake.bodyX.fill(0);
+    snake.bodyY.fill(0);
+    snake.bodyX[0] = snake.headX = 12;
+    snake.bodyY[0] = snake.headY = 12;
+    snake.bodyX[static_cast<std::size_t>(c.lengthBefore - 1)] = 3;
+    snake.bodyY[static_cast<std::size_t>(c.lengthBefore - 1)] = 3;
+    snake.length = c.lengthBefore;
+    snake.direction = snake.prevDirection = DirRight;
+    snake.tailX = snake.tailY = 6;
+    cell(12, 12) = kind;
+    cell(3, 3) = kind;
+    cell(6, 6) = CellSnakeTwo;  // whatever lies on the tail cell is cleared
+    cell(13, 12) = CellFood;
+    prepare(c.mover);
+
+    move(c.mover, {20, 20, 21, 21});
+
+    EXPECT_EQ(random.remaining(), 0U) << "food and poison are placed";
+    EXPECT_EQ(snake.length, kMaxLength);
+    EXPECT_EQ(cell(20, 20), CellFood);
+    EXPECT_EQ(cell(21, 21), CellPoison);
+    const bool human = c.mover == Mover::PlayerOne || c.mover == Mover::PlayerTwo;
+    EXPECT_EQ(screen.count("sound Eat"), human ? 1 : 0);
+    if (c.lengthBefore < kMaxLength) {
+        // An ordinary growth: the tail keeps its cell.
+        EXPECT_EQ(snake.tailX, 6);
+        EXPECT_EQ(cell(6, 6), CellEmpty);
+        EXPECT_EQ(cell(3, 3), kind);
+    } else {
+        // At the limit the last segment's cell is cleared as in a move
+        // without food.
+        EXPECT_EQ(snake.tailX, 3);
+        EXPECT_EQ(snake.tailY, 3);
+        EXPECT_EQ(cell(3, 3), CellEmpty);
+        EXPECT_EQ(cell(6, 6), CellSnakeTwo);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Movers, LongSnakeTest,
+                         ::testing::Values(LongSnakeCase{Mover::PlayerOne, kMaxLength - 1},
+                                           LongSnakeCase{Mover::PlayerOne, kMaxLength},
+                                           LongSnakeCase{Mover::PlayerTwo, kMaxLength - 1},
+                                           LongSnakeCase{Mover::PlayerTwo, kMaxLength},
+                                           LongSnakeCase{Mover::Strong, kMaxLength - 1},
+                                           LongSnakeCase{Mover::Strong, kMaxLength},
+                                           LongSnakeCase{Mover::Weak, kMaxLength}),
+                         [](const auto& testInfo) {
+                             return std::string(nameOf(testInfo.param.mover)) +
+                                    (testInfo.param.lengthBefore == kMaxLength ? "AtLimit"
+                                                                               : "BelowLimit");
+                         });
+
+class EmptySnakeTest : public LengthLimitTest, public ::testing::WithParamInterface<Mover> {};
+
+TEST_P(EmptySnakeTest, PoisonAtLengthZeroKeepsZeroAndRunsTheGameOver) {
+    const Mover mover = GetParam();
+    SnakeState& snake = snakeOf(mover);
+    laySnake(snake, static_cast<CellKind>(kindOf(mover)), 10, 10, 0, DirRight);
+    cell(11, 10) = CellPoison;
+    cell(12, 10) = CellPoison;
+    prepare(mover);
+
+    move(mover, {20, 20});
+
+    EXPECT_EQ(snake.length, 0);
+    EXPECT_EQ(snake.headX, 11);
+    EXPECT_EQ(screen.count("timer off"), 1);
+    EXPECT_EQ(cell(20, 20), CellPoison);
+
+    // And again on the next move.
+    screen.log.clear();
+    move(mover, {21, 21});
+    EXPECT_EQ(snake.length, 0);
+    EXPECT_EQ(snake.headX, 12);
+    EXPECT_EQ(screen.count("timer off"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Movers, EmptySnakeTest,
+                         ::testing::Values(Mover::PlayerOne, Mover::PlayerTwo, Mover::Strong,
+                                           Mover::Weak),
+                         [](const auto& testInfo) { return std::string(nameOf(testInfo.param)); });
+
+// ---------------------------------------------------------------------------
+// A tail cell off the board is never cleared
+
+struct OffBoardTailCase {
+    const char* name;
+    int tailX;
+    int tailY;
+};
+
+class OffBoardTailTest : public EngineTest,
+                         public ::testing::WithParamInterface<OffBoardTailCase> {};
+
+TEST_P(OffBoardTailTest, IsLeftAlone) {
+    const OffBoardTailCase& c = GetParam();
+    laySnake(s.snakeOne, CellSnakeOne, 10, 10, 3, DirRight);
+    // Eating keeps the tail where it is, so the step clears exactly this cell.
+    s.snakeOne.tailX = c.tailX;
+    s.snakeOne.tailY = c.tailY;
+    cell(11, 10) = CellFood;
+    // Cells that an index off the board would reach in the board's memory.
+    cell(0, 0) = CellMaze;
+    cell(1, 0) = CellMaze;
+    cell(24, 24) = CellMaze;
+    cell(0, 24) = CellMaze;
+    random.pushCell(20, 20);
+    random.pushCell(21, 21);
+
+    game.gameStep();
+
+    EXPECT_EQ(s.boardSize, 25);
+    EXPECT_EQ(occupiedCells(s.board), sorted({{0, 0, CellMaze},
+                                              {1, 0, CellMaze},
+                                              {24, 24, CellMaze},
+                                              {0, 24, CellMaze},
+                                              {8, 10, CellSnakeOne},
+                                              {9, 10, CellSnakeOne},
+                                              {10, 10, CellSnakeOne},
+                                              {11, 10, CellSnakeOne},
+                                              {20, 20, CellFood},
+                                              {21, 21, CellPoison}}));
+    EXPECT_EQ(s.snakeOne.length, 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OffBoardTailTest,
+                         ::testing::Values(OffBoardTailCase{"MinusOne", -1, -1},
+                                           OffBoardTailCase{"ColumnPastTheEdge", 25, 0},
+                                           OffBoardTailCase{"RowPastTheEdge", 0, 25},
+                                           OffBoardTailCase{"RowBeforeTheEdge", 1, -1},
+                                           OffBoardTailCase{"ColumnBeforeTheEdge", -1, 24}),
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+}  // namespace
+}  // namespace quillbar::testing

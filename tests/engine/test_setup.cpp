@@ -1,0 +1,465 @@
+// Setting up a game: clearing the board, placing food and poison, laying out
+// the snakes and the whole Start order.
+#include "engine_fixture.h"
+
+namespace quillbar::testing {
+namespace {
+
+using Cells = std::vector<CellAt>;
+using Log = std::vector<std::string>;
+
+struct XY {
+    int x;
+    int y;
+};
+
+void expectSameSnake(const SnakeState& actual, const SnakeState& expected) {
+    EXPECT_EQ(actual.headX, expected.headX);
+    EXPECT_EQ(actual.headY, expected.headY);
+    EXPECT_EQ(actual.tailX, expected.tailX);
+    EXPECT_EQ(actual.tailY, expected.tailY);
+    EXPECT_EQ(actual.length, expected.length);
+    EXPECT_EQ(actual.direction, expected.direction);
+    EXPECT_EQ(actual.prevDirection, expected.prevDirection);
+    EXPECT_TRUE(actual.bodyX == expected.bodyX);
+    EXPECT_TRUE(actual.bodyY == expected.bodyY);
+}
+
+// ---------------------------------------------------------------------------
+// ClearBoard
+
+TEST_F(EngineTest, ClearBoardEmptiesTheBoardAndTheFirstSnakesListsThenDraws) {
+    laySnake(s.snakeOne, CellSnakeOne, 5, 5, 4, DirRight);
+    laySnake(s.snakeTwo, CellSnakeTwo, 5, 9, 4, DirRight);
+    cell(0, 0) = CellMaze;
+    cell(24, 24) = CellFood;
+    const SnakeState snakeTwoBefore = s.snakeTwo;
+    Cells boardAtDraw{{-1, -1, -1}};
+    screen.onDraw = [&] { boardAtDraw = occupiedCells(s.board); };
+
+    game.clearBoard();
+
+    EXPECT_TRUE(occupiedCells(s.board).empty());
+    EXPECT_TRUE(boardAtDraw.empty()) << "the drawing comes after the clearing";
+    for (std::size_t i = 0; i < kBodyCapacity; ++i) {
+        ASSERT_EQ(s.snakeOne.bodyX[i], -1) << i;
+        ASSERT_EQ(s.snakeOne.bodyY[i], -1) << i;
+    }
+    expectSameSnake(s.snakeTwo, snakeTwoBefore);
+    EXPECT_EQ(screen.log, Log{"draw"});
+}
+
+// ---------------------------------------------------------------------------
+// PlaceFood and PlacePoison: each attempt draws x, then y; a rejected
+// attempt runs a whole nested batch at once and places nothing itself.
+
+struct PlacementCase {
+    const char* name;
+    bool food;  // PlaceFood, or PlacePoison
+    std::int32_t perPlacement;
+    Cells before;
+    std::vector<XY> draws;
+    Cells after;
+    XY last;  // FoodX/FoodY or PoisonX/PoisonY afterwards
+};
+
+class PlacementTest : public EngineTest, public ::testing::WithParamInterface<PlacementCase> {};
+
+TEST_P(PlacementTest, DrawsAndPlacesAsTheNestedBatchesDo) {
+    const PlacementCase& c = GetParam();
+    for (const CellAt& item : c.before) {
+        cell(item.x, item.y) = item.kind;
+    }
+    for (const XY& draw : c.draws) {
+        random.pushCell(draw.x, draw.y);
+    }
+    s.foodX = s.foodY = s.poisonX = s.poisonY = 9;
+    if (c.food) {
+        s.foodPerPlacement = c.perPlacement;
+        game.placeFood();
+    } else {
+        s.poisonPerPlacement = c.perPlacement;
+        game.placePoison();
+    }
+
+    EXPECT_EQ(occupiedCells(s.board), sorted(c.after));
+    EXPECT_EQ(random.remaining(), 0U) << "every scripted attempt is made";
+    const XY last = c.food ? XY{s.foodX, s.foodY} : XY{s.poisonX, s.poisonY};
+    const XY other = c.food ? XY{s.poisonX, s.poisonY} : XY{s.foodX, s.foodY};
+    EXPECT_EQ(last.x, c.last.x);
+    EXPECT_EQ(last.y, c.last.y);
+    EXPECT_EQ(other.x, 9);
+    EXPECT_EQ(other.y, 9);
+    EXPECT_TRUE(screen.log.empty()) << "placing draws nothing on screen";
+}
+
+const PlacementCase kPlacementCases[] = {
+    {"FoodOnEmptyCell", true, 1, {}, {{3, 4}}, {{3, 4, CellFood}}, {3, 4}},
+    {"FoodRejectedByFirstSnake",
+     true,
+     1,
+     {{3, 4, CellSnakeOne}},
+     {{3, 4}, {6, 7}},
+     {{3, 4, CellSnakeOne}, {6, 7, CellFood}},
+     {6, 7}},
+    {"FoodRejectedByPoison",
+     true,
+     1,
+     {{3, 4, CellPoison}},
+     {{3, 4}, {6, 7}},
+     {{3, 4, CellPoison}, {6, 7, CellFood}},
+     {6, 7}},
+    {"FoodRejectedByWall",
+     true,
+     1,
+     {{3, 4, CellMaze}},
+     {{3, 4}, {6, 7}},
+     {{3, 4, CellMaze}, {6, 7, CellFood}},
+     {6, 7}},
+    {"FoodOnFoodLeavesOneItem", true, 1, {{3, 4, CellFood}}, {{3, 4}}, {{3, 4, CellFood}}, {3, 4}},
+    {"FoodReplacesSecondSnakeCell",
+     true,
+     1,
+     {{3, 4, CellSnakeTwo}},
+     {{3, 4}},
+     {{3, 4, CellFood}},
+     {3, 4}},
+    // N = 3 with one rejection: 6 attempts, 5 placements; the nested batch
+    // runs before the outer call's last attempt.
+    {"ThreeFoodWithOneRejection",
+     true,
+     3,
+     {{0, 0, CellMaze}},
+     {{1, 1}, {0, 0}, {2, 2}, {3, 3}, {4, 4}, {5, 5}},
+     {{0, 0, CellMaze},
+      {1, 1, CellFood},
+      {2, 2, CellFood},
+      {3, 3, CellFood},
+      {4, 4, CellFood},
+      {5, 5, CellFood}},
+     {5, 5}},
+    // A rejection inside a nested batch nests again: N = 2, r = 2 gives
+    // 2 + 2 * 2 attempts and 2 + 2 * 1 placements.
+    {"RejectionInsideNestedBatch",
+     true,
+     2,
+     {{0, 0, CellSnakeOne}},
+     {{0, 0}, {0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}},
+     {{0, 0, CellSnakeOne}, {1, 1, CellFood}, {2, 2, CellFood}, {3, 3, CellFood}, {4, 4, CellFood}},
+     {4, 4}},
+    // Level 1: five attempts, two of them on the same cell.
+    {"FiveFoodTwoAlike",
+     true,
+     5,
+     {},
+     {{1, 1}, {2, 2}, {1, 1}, {3, 3}, {4, 4}},
+     {{1, 1, CellFood}, {2, 2, CellFood}, {3, 3, CellFood}, {4, 4, CellFood}},
+     {4, 4}},
+    {"NoFoodForZeroCount", true, 0, {{3, 4, CellFood}}, {}, {{3, 4, CellFood}}, {9, 9}},
+    {"PoisonOnEmptyCell", false, 1, {}, {{24, 0}}, {{24, 0, CellPoison}}, {24, 0}},
+    {"PoisonRejectedByFirstSnake",
+     false,
+     1,
+     {{3, 4, CellSnakeOne}},
+     {{3, 4}, {0, 24}},
+     {{3, 4, CellSnakeOne}, {0, 24, CellPoison}},
+     {0, 24}},
+    {"PoisonRejectedByFood",
+     false,
+     1,
+     {{3, 4, CellFood}},
+     {{3, 4}, {0, 24}},
+     {{3, 4, CellFood}, {0, 24, CellPoison}},
+     {0, 24}},
+    {"PoisonRejectedByWall",
+     false,
+     1,
+     {{3, 4, CellMaze}},
+     {{3, 4}, {0, 24}},
+     {{3, 4, CellMaze}, {0, 24, CellPoison}},
+     {0, 24}},
+    {"PoisonOnPoisonLeavesOneItem",
+     false,
+     1,
+     {{3, 4, CellPoison}},
+     {{3, 4}},
+     {{3, 4, CellPoison}},
+     {3, 4}},
+    {"PoisonReplacesSecondSnakeCell",
+     false,
+     1,
+     {{3, 4, CellSnakeTwo}},
+     {{3, 4}},
+     {{3, 4, CellPoison}},
+     {3, 4}},
+    {"TwoPoisonWithOneRejection",
+     false,
+     2,
+     {{5, 5, CellFood}},
+     {{5, 5}, {6, 6}, {7, 7}, {8, 8}},
+     {{5, 5, CellFood}, {6, 6, CellPoison}, {7, 7, CellPoison}, {8, 8, CellPoison}},
+     {8, 8}},
+    {"NoPoisonAtLevelFour", false, 0, {}, {}, {}, {9, 9}},
+    {"NoPoisonAtLevelOne", false, -3, {}, {}, {}, {9, 9}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, PlacementTest, ::testing::ValuesIn(kPlacementCases),
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+// ---------------------------------------------------------------------------
+// Laying out the snakes
+
+struct InitCase {
+    bool first;
+    std::int32_t draw;
+    std::int32_t direction;
+};
+
+void PrintTo(const InitCase& c, std::ostream* os) {
+    *os << (c.first ? "first" : "second") << " snake, draw " << c.draw;
+}
+
+class InitSnakeTest : public EngineTest, public ::testing::WithParamInterface<InitCase> {};
+
+TEST_P(InitSnakeTest, LaysFiveSegmentsWithTheHeadOnTheLeft) {
+    const InitCase& c = GetParam();
+    SnakeState& snake = c.first ? s.snakeOne : s.snakeTwo;
+    const int headX = c.first ? 11 : 9;
+    const int headY = c.first ? 5 : 21;
+    const int kind = c.first ? CellSnakeOne : CellSnakeTwo;
+    snake.bodyX.fill(77);
+    snake.bodyY.fill(77);
+    cell(headX + 2, headY) = CellFood;  // whatever lay there is replaced
+    random.push({c.draw});
+
+    c.first ? game.initSnakeOne() : game.initSnakeTwo();
+
+    EXPECT_EQ(snake.direction, c.direction);
+    EXPECT_EQ(snake.prevDirection, DirRight);
+    EXPECT_EQ(snake.headX, headX);
+    EXPECT_EQ(snake.headY, headY);
+    EXPECT_EQ(snake.length, 5);
+    Cells expected;
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(snake.bodyX[static_cast<std::size_t>(i)], headX + i);
+        EXPECT_EQ(snake.bodyY[static_cast<std::size_t>(i)], headY);
+        expected.push_back({headX + i, headY, kind});
+    }
+    EXPECT_EQ(snake.bodyX[5], 77) << "entries above the fifth are left as they were";
+    EXPECT_EQ(snake.bodyX[kBodyCapacity - 1], 77);
+    // The tail starts on the last live segment.
+    EXPECT_EQ(snake.tailX, headX + 4);
+    EXPECT_EQ(snake.tailY, headY);
+    EXPECT_EQ(occupiedCells(s.board), expected);
+    // Only the first snake's layout starts the step timer.
+    EXPECT_EQ(screen.log, c.first ? Log{"timer on"} : Log{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, InitSnakeTest,
+                         ::testing::Values(InitCase{true, 0, DirUp}, InitCase{true, 1, DirDown},
+                                           InitCase{true, 7, DirDown}, InitCase{false, 0, DirUp},
+                                           InitCase{false, 1, DirDown}, InitCase{false, 2, DirUp}));
+
+// ---------------------------------------------------------------------------
+// StartGame
+
+const Log kStartCalls{"draw",          "timer on",  "ask Player2", "ask Computer",
+                      "ask Computer2", "draw",      "ask Maze1",   "ask Maze2",
+                      "ask Maze3",     "ask Maze4", "ask Maze5"};
+
+Cells snakeOneStart() {
+    return {{11, 5, CellSnakeOne},
+            {12, 5, CellSnakeOne},
+            {13, 5, CellSnakeOne},
+            {14, 5, CellSnakeOne},
+            {15, 5, CellSnakeOne}};
+}
+Cells snakeTwoStart() {
+    return {{9, 21, CellSnakeTwo},
+            {10, 21, CellSnakeTwo},
+            {11, 21, CellSnakeTwo},
+            {12, 21, CellSnakeTwo},
+            {13, 21, CellSnakeTwo}};
+}
+Cells join(Cells a, const Cells& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return sorted(a);
+}
+
+struct StartCase {
+    Mode mode;
+    std::vector<std::int32_t> draws;  // food x, y; poison x, y (...); directions
+    Cells board;
+    XY food;
+    XY poison;
+    std::int32_t directionOne;
+    std::int32_t directionTwo;  // -1 when the second snake is not laid out
+};
+
+void PrintTo(const StartCase& c, std::ostream* os) {
+    *os << nameOf(c.mode);
+}
+
+class StartGameTest : public EngineTest, public ::testing::WithParamInterface<StartCase> {};
+
+TEST_P(StartGameTest, SetsUpTheBoardFromTheRandomDrawsInOrder) {
+    const StartCase& c = GetParam();
+    // What an earlier game left behind.
+    laySnake(s.snakeTwo, CellSnakeTwo, 20, 3, 7, DirLeft);
+    cell(0, 12) = CellMaze;
+    cell(1, 12) = CellPoison;
+    s.snakeOne.bodyX.fill(33);
+    s.timeOne = 41;
+    s.timeTwo = 17;
+    s.scoreOne = 25;
+    s.scoreTwo = -10;
+    s.highScore = 30;
+    const SnakeState oldSnakeTwo = s.snakeTwo;
+    screen.selectMode(c.mode);
+    for (std::int32_t value : c.draws) {
+        random.push({value});
+    }
+
+    game.startGame();
+
+    EXPECT_EQ(occupiedCells(s.board), c.board);
+    EXPECT_EQ(random.remaining(), 0U);
+    EXPECT_EQ(screen.log, kStartCalls);
+    EXPECT_EQ(s.foodX, c.food.x);
+    EXPECT_EQ(s.foodY, c.food.y);
+    EXPECT_EQ(s.poisonX, c.poison.x);
+    EXPECT_EQ(s.poisonY, c.poison.y);
+    EXPECT_EQ(s.snakeOne.direction, c.directionOne);
+    EXPECT_EQ(s.snakeOne.length, 5);
+    EXPECT_EQ(s.snakeOne.bodyX[5], -1) << "cleared with the board";
+    if (c.directionTwo >= 0) {
+        EXPECT_EQ(s.snakeTwo.direction, c.directionTwo);
+        EXPECT_EQ(s.snakeTwo.headX, 9);
+        EXPECT_EQ(s.snakeTwo.headY, 21);
+        EXPECT_EQ(s.snakeTwo.length, 5);
+        EXPECT_EQ(s.snakeTwo.prevDirection, DirRight);
+    } else {
+        expectSameSnake(s.snakeTwo, oldSnakeTwo);
+    }
+    EXPECT_EQ(s.timeOne, 0);
+    EXPECT_EQ(s.timeTwo, 0);
+    // A new game keeps the scores and the best score.
+    EXPECT_EQ(s.scoreOne, 25);
+    EXPECT_EQ(s.scoreTwo, -10);
+    EXPECT_EQ(s.highScore, 30);
+    EXPECT_EQ(s.level, 5);
+    EXPECT_FALSE(s.ateFood);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryMode, StartGameTest,
+    ::testing::Values(
+        // Poison drawn on the food is rejected and drawn again.
+        StartCase{Mode::OnePlayer,
+                  {2, 3, 2, 3, 4, 4, 1},
+                  join({{2, 3, CellFood}, {4, 4, CellPoison}}, snakeOneStart()),
+                  {2, 3},
+                  {4, 4},
+                  DirDown,
+                  -1},
+        // Food under the second snake's start is replaced; FoodX/FoodY
+        // still name its cell.
+        StartCase{Mode::TwoPlayers,
+                  {10, 21, 0, 0, 0, 1},
+                  join(join({{0, 0, CellPoison}}, snakeOneStart()), snakeTwoStart()),
+                  {10, 21},
+                  {0, 0},
+                  DirUp,
+                  DirDown},
+        StartCase{Mode::StrongComputer,
+                  {20, 20, 13, 5, 1, 0},
+                  join(join({{20, 20, CellFood}}, snakeOneStart()), snakeTwoStart()),
+                  {20, 20},
+                  {13, 5},
+                  DirDown,
+                  DirUp},
+        StartCase{Mode::WeakComputer,
+                  {24, 24, 24, 24, 11, 5, 0, 1},
+                  join(join({{24, 24, CellFood}}, snakeOneStart()), snakeTwoStart()),
+                  {24, 24},
+                  {11, 5},
+                  DirUp,
+                  DirDown}),
+    [](const auto& testInfo) { return std::string(nameOf(testInfo.param.mode)); });
+
+TEST_F(EngineTest, StartDrawsTheSnakesButNotTheWallsWhichAreOnTheBoardAtOnce) {
+    screen.selectMaze(1);
+    std::vector<Cells> drawn;
+    screen.onDraw = [&] { drawn.push_back(occupiedCells(s.board)); };
+    random.push({3, 3, 4, 4, 0});
+
+    game.startGame();
+
+    ASSERT_EQ(drawn.size(), 2U);
+    EXPECT_TRUE(drawn[0].empty());
+    EXPECT_EQ(drawn[1], join({{3, 3, CellFood}, {4, 4, CellPoison}}, snakeOneStart()));
+    EXPECT_EQ(countKind(s.board, CellMaze), 96);
+}
+
+struct LowLevelCase {
+    std::int32_t level;
+    std::vector<XY> food;
+    int foodCells;
+};
+
+void PrintTo(const LowLevelCase& c, std::ostream* os) {
+    *os << "level " << c.level;
+}
+
+class StartAtLowLevelTest : public EngineTest,
+                            public ::testing::WithParamInterface<LowLevelCase> {};
+
+TEST_P(StartAtLowLevelTest, PlacesSeveralFoodItemsAndNoPoison) {
+    const LowLevelCase& c = GetParam();
+    game.changeLevel(c.level);
+    for (const XY& food : c.food) {
+        random.pushCell(food.x, food.y);
+    }
+    random.push({0});  // the first snake's direction; no poison draws before it
+
+    game.startGame();
+
+    EXPECT_EQ(random.remaining(), 0U);
+    EXPECT_EQ(countKind(s.board, CellFood), c.foodCells);
+    EXPECT_EQ(countKind(s.board, CellPoison), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, StartAtLowLevelTest,
+    ::testing::Values(LowLevelCase{1, {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}}, 5},
+                      LowLevelCase{2, {{0, 0}, {1, 1}, {2, 2}, {2, 2}}, 3},
+                      LowLevelCase{3, {{0, 0}, {1, 1}, {12, 5}}, 2},  // one under the snake
+                      LowLevelCase{4, {{0, 0}, {1, 1}}, 2}));
+
+TEST_F(EngineTest, StartTwiceGivesAFreshLayout) {
+    random.push({1, 1, 2, 2, 0});
+    game.startGame();
+    random.push({7, 7, 8, 8, 1});
+    game.startGame();
+    EXPECT_EQ(occupiedCells(s.board),
+              join({{7, 7, CellFood}, {8, 8, CellPoison}}, snakeOneStart()));
+    EXPECT_EQ(s.snakeOne.direction, DirDown);
+}
+
+TEST_F(EngineTest, StartWhoseRedrawFailsStopsThereWithTheTimerOn) {
+    screen.selectMaze(2);
+    screen.failDrawFrom = 2;  // the clearing draws an empty board; the next one fails
+    s.timeOne = 8;
+    random.push({1, 1, 2, 2, 0});
+
+    EXPECT_THROW(game.startGame(), PictureError);
+
+    EXPECT_TRUE(screen.timerEnabled);
+    EXPECT_EQ(s.timeOne, 8) << "the counters are reset only after the drawing";
+    EXPECT_EQ(countKind(s.board, CellMaze), 0) << "the walls are built after the drawing";
+    EXPECT_EQ(screen.log,
+              (Log{"draw", "timer on", "ask Player2", "ask Computer", "ask Computer2", "draw"}));
+}
+
+}  // namespace
+}  // namespace quillbar::testing

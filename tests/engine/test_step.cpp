@@ -1,0 +1,607 @@
+// One game step: the reversal guard, the wrap-around, the scores, eating,
+// poison, collisions and the order of the two snakes' moves.
+#include "engine_fixture.h"
+
+namespace quillbar::testing {
+namespace {
+
+using Cells = std::vector<CellAt>;
+using Log = std::vector<std::string>;
+
+// The two human movers: the first player, and the second player with
+// "2 Players" selected.
+enum class Player { One, Two };
+
+const char* nameOf(Player player) {
+    return player == Player::One ? "One" : "Two";
+}
+
+void PrintTo(Player player, std::ostream* os) {
+    *os << "Player" << nameOf(player);
+}
+
+class StepTest : public EngineTest {
+  protected:
+    SnakeState& snakeOf(Player player) { return player == Player::One ? s.snakeOne : s.snakeTwo; }
+    static CellKind kindOf(Player player) {
+        return player == Player::One ? CellSnakeOne : CellSnakeTwo;
+    }
+    static std::string labelOf(Player player) {
+        return player == Player::One ? "PlayerOne" : "PlayerTwo";
+    }
+    // For the second player: select "2 Players" and give the first snake a
+    // harmless one-cell body far away (it moves up column 2).
+    void prepare(Player player) {
+        if (player == Player::Two) {
+            screen.selectMode(Mode::TwoPlayers);
+            laySnake(s.snakeOne, CellSnakeOne, 2, 2, 1, DirUp);
+        }
+    }
+    int gameOvers() const { return screen.count("timer off"); }
+};
+
+// ---------------------------------------------------------------------------
+// Reversal guard and wrap-around
+
+struct GuardCase {
+    std::int32_t previous;
+    std::int32_t pressed;
+    std::int32_t moved;
+};
+
+void PrintTo(const GuardCase& c, std::ostream* os) {
+    *os << "last move " << c.previous << ", pressed " << c.pressed << ", moves " << c.moved;
+}
+
+class ReversalGuardTest : public StepTest,
+                          public ::testing::WithParamInterface<std::tuple<Player, GuardCase>> {};
+
+TEST_P(ReversalGuardTest, TurnsAHeadingStraightBackIntoTheLastMovesHeading) {
+    const auto [player, c] = GetParam();
+    prepare(player);
+    SnakeState& snake = snakeOf(player);
+    laySnake(snake, kindOf(player), 12, 12, 3, static_cast<Direction>(c.previous));
+    snake.direction = c.pressed;
+
+    game.gameStep();
+
+    EXPECT_EQ(snake.headX, 12 + stepX(c.moved));
+    EXPECT_EQ(snake.headY, 12 + stepY(c.moved));
+    EXPECT_EQ(snake.direction, c.moved) << "the guard writes the heading back";
+    EXPECT_EQ(snake.prevDirection, c.moved);
+    EXPECT_EQ(gameOvers(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryPair, ReversalGuardTest,
+    ::testing::Combine(
+        ::testing::Values(Player::One, Player::Two),
+        ::testing::Values(
+            GuardCase{DirUp, DirUp, DirUp}, GuardCase{DirUp, DirRight, DirRight},
+            GuardCase{DirUp, DirDown, DirUp}, GuardCase{DirUp, DirLeft, DirLeft},
+            GuardCase{DirRight, DirUp, DirUp}, GuardCase{DirRight, DirRight, DirRight},
+            GuardCase{DirRight, DirDown, DirDown}, GuardCase{DirRight, DirLeft, DirRight},
+            GuardCase{DirDown, DirUp, DirDown}, GuardCase{DirDown, DirRight, DirRight},
+            GuardCase{DirDown, DirDown, DirDown}, GuardCase{DirDown, DirLeft, DirLeft},
+            GuardCase{DirLeft, DirUp, DirUp}, GuardCase{DirLeft, DirRight, DirLeft},
+            GuardCase{DirLeft, DirDown, DirDown}, GuardCase{DirLeft, DirLeft, DirLeft})));
+
+struct WrapCase {
+    int fromX;
+    int fromY;
+    Direction heading;
+    int toX;
+    int toY;
+};
+
+void PrintTo(const WrapCase& c, std::ostream* os) {
+    *os << "(" << c.fromX << "," << c.fromY << ") heading " << c.heading << " to (" << c.toX << ","
+        << c.toY << ")";
+}
+
+class WrapTest : public StepTest,
+                 public ::testing::WithParamInterface<std::tuple<Player, WrapCase>> {};
+
+TEST_P(WrapTest, HeadLeavingTheBoardComesBackOnTheOtherSide) {
+    const auto [player, c] = GetParam();
+    prepare(player);
+    SnakeState& snake = snakeOf(player);
+    laySnake(snake, kindOf(player), c.fromX, c.fromY, 3, c.heading);
+
+    game.gameStep();
+
+    EXPECT_EQ(snake.headX, c.toX);
+    EXPECT_EQ(snake.headY, c.toY);
+    EXPECT_EQ(cell(c.toX, c.toY), kindOf(player));
+    EXPECT_EQ(gameOvers(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryEdge, WrapTest,
+                         ::testing::Combine(::testing::Values(Player::One, Player::Two),
+                                            ::testing::Values(WrapCase{24, 7, DirRight, 0, 7},
+                                                              WrapCase{3, 0, DirUp, 3, 24},
+                                                              WrapCase{0, 9, DirLeft, 24, 9},
+                                                              WrapCase{6, 24, DirDown, 6, 0},
+                                                              WrapCase{24, 24, DirDown, 24, 0},
+                                                              WrapCase{0, 0, DirUp, 0, 24},
+                                                              WrapCase{23, 1, DirRight, 24, 1},
+                                                              WrapCase{1, 1, DirUp, 1, 0})));
+
+// ---------------------------------------------------------------------------
+// Step counters and scores: shown before the move, from the length before it
+
+struct ScoreCase {
+    std::int32_t level;
+    std::int32_t length;
+    std::int32_t score;
+};
+
+void PrintTo(const ScoreCase& c, std::ostream* os) {
+    *os << "level " << c.level << ", length " << c.length << ", score " << c.score;
+}
+
+class ScoreTest : public StepTest,
+                  public ::testing::WithParamInterface<std::tuple<Player, ScoreCase>> {};
+
+TEST_P(ScoreTest, IsLengthLessFiveTimesTheLevel) {
+    const auto [player, c] = GetParam();
+    prepare(player);
+    game.changeLevel(c.level);
+    laySnake(snakeOf(player), kindOf(player), 12, 3, c.length, DirDown);
+    s.timeOne = 6;
+    s.timeTwo = 2;
+
+    game.gameStep();
+
+    if (player == Player::One) {
+        EXPECT_EQ(s.scoreOne, c.score);
+        EXPECT_EQ(s.timeOne, 7);
+        const Log start(screen.log.begin() + 3, screen.log.begin() + 6);
+        EXPECT_EQ(start, (Log{"show Time 7", "show Length1 " + std::to_string(c.length),
+                              "show Score " + std::to_string(c.score)}));
+    } else {
+        EXPECT_EQ(s.scoreTwo, c.score);
+        EXPECT_EQ(s.timeTwo, 3);
+        const auto part = std::find(screen.log.begin(), screen.log.end(), "ask Player2");
+        ASSERT_GE(screen.log.end() - part, 4);
+        EXPECT_EQ(Log(part + 1, part + 4),
+                  (Log{"show Time3 3", "show Length2 " + std::to_string(c.length),
+                       "show Score2 " + std::to_string(c.score)}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ScoreTest,
+    ::testing::Combine(::testing::Values(Player::One, Player::Two),
+                       ::testing::Values(ScoreCase{7, 3, -14}, ScoreCase{10, 20, 150},
+                                         ScoreCase{5, 5, 0}, ScoreCase{3, 5, 0},
+                                         ScoreCase{1, 4, -1}, ScoreCase{5, 6, 5})));
+
+TEST_F(StepTest, LevelChangeShowsInTheNextStepsScore) {
+    laySnake(s.snakeOne, CellSnakeOne, 12, 3, 7, DirDown);
+    game.gameStep();
+    EXPECT_EQ(s.scoreOne, 10);
+    game.changeLevel(10);
+    game.gameStep();
+    EXPECT_EQ(s.scoreOne, 20);
+}
+
+// ---------------------------------------------------------------------------
+// The order of a step's calls in each mode
+
+struct OrderCase {
+    Mode mode;
+    std::int32_t weakChoice;  // drawn in the weak mode only
+    Log afterFirstSnake;
+};
+
+class StepOrderTest : public StepTest, public ::testing::WithParamInterface<OrderCase> {};
+
+TEST_P(StepOrderTest, HidesLabelsCountsMovesDrawsThenAsksEachMode) {
+    const OrderCase& c = GetParam();
+    screen.selectMode(c.mode);
+    random.push({0, 0, 1, 1, 0});  // food (0, 0), poison (1, 1), the first snake Up
+    if (c.mode != Mode::OnePlayer) {
+        random.push({0});  // the second snake Up
+    }
+    game.startGame();
+    screen.log.clear();
+    if (c.mode == Mode::WeakComputer) {
+        random.push({c.weakChoice});
+    }
+
+    game.gameStep();
+
+    const Log expected =
+        concat({{"label PlayerOne off", "label PlayerTwo off", "label Computer off", "show Time 1",
+                 "show Length1 5", "show Score 0", "draw"},
+                c.afterFirstSnake});
+    EXPECT_EQ(screen.log, expected);
+    EXPECT_EQ(random.remaining(), 0U);
+    EXPECT_EQ(s.timeOne, 1);
+    EXPECT_EQ(s.timeTwo, c.mode == Mode::OnePlayer ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryMode, StepOrderTest,
+    ::testing::Values(
+        OrderCase{Mode::OnePlayer, 0, {"ask Player2", "ask Computer", "ask Computer2"}},
+        OrderCase{Mode::TwoPlayers,
+                  0,
+                  {"ask Player2", "show Time3 1", "show Length2 5", "show Score2 0", "draw",
+                   "ask Computer", "ask Computer2"}},
+        OrderCase{Mode::StrongComputer,
+                  0,
+                  {"ask Player2", "ask Computer", "show Time3 1", "show Length2 5", "show Score2 0",
+                   "draw", "ask Computer2"}},
+        OrderCase{Mode::WeakComputer,
+                  0,
+                  {"ask Player2", "ask Computer", "ask Computer2", "show Time3 1", "show Length2 5",
+                   "show Score2 0", "draw"}}),
+    [](const auto& testInfo) { return std::string(nameOf(testInfo.param.mode)); });
+
+// ---------------------------------------------------------------------------
+// Ordinary moves and eating
+
+TEST_F(StepTest, OrdinaryMoveShiftsTheBodyAndClearsTheCellTheLastSegmentLeft) {
+    laySnake(s.snakeOne, CellSnakeOne, 10, 10, 4, DirRight);
+
+    game.gameStep();
+
+    const SnakeState& snake = s.snakeOne;
+    EXPECT_EQ(occupiedCells(s.board), (Cells{{8, 10, CellSnakeOne},
+                                             {9, 10, CellSnakeOne},
+                                             {10, 10, CellSnakeOne},
+                                             {11, 10, CellSnakeOne}}));
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(snake.bodyX[static_cast<std::size_t>(i)], 11 - i) << i;
+    }
+    EXPECT_EQ(snake.tailX, 7);
+    EXPECT_EQ(snake.tailY, 10);
+    EXPECT_EQ(snake.length, 4);
+    EXPECT_EQ(random.drawn(), 0);
+}
+
+TEST_F(StepTest, EatingGrowsByOneAndErasesWhateverLandsOnTheOldTailCell) {
+    laySnake(s.snakeOne, CellSnakeOne, 10, 10, 5, DirRight);  // tail on (5, 10)
+    cell(11, 10) = CellFood;
+    random.pushCell(5, 10);   // new food on the old tail cell
+    random.pushCell(5, 10);   // poison rejected by that food...
+    random.pushCell(20, 20);  // ...and drawn again
+
+    game.gameStep();
+
+    EXPECT_EQ(s.snakeOne.length, 6);
+    EXPECT_FALSE(s.ateFood);
+    EXPECT_EQ(random.remaining(), 0U);
+    EXPECT_EQ(occupiedCells(s.board), sorted({{6, 10, CellSnakeOne},
+                                              {7, 10, CellSnakeOne},
+                                              {8, 10, CellSnakeOne},
+                                              {9, 10, CellSnakeOne},
+                                              {10, 10, CellSnakeOne},
+                                              {11, 10, CellSnakeOne},
+                                              {20, 20, CellPoison}}));
+    EXPECT_EQ(s.snakeOne.tailX, 5) << "the tail keeps its cell after eating";
+    EXPECT_EQ(s.foodX, 5);
+    EXPECT_EQ(s.foodY, 10);
+    EXPECT_EQ(screen.log, (Log{"label PlayerOne off", "label PlayerTwo off", "label Computer off",
+                               "show Time 1", "show Length1 5", "show Score 0", "sound Eat", "draw",
+                               "ask Player2", "ask Computer", "ask Computer2"}));
+
+    // The longer snake scores from the next step on.
+    screen.log.clear();
+    game.gameStep();
+    EXPECT_EQ(Log(screen.log.begin() + 4, screen.log.begin() + 6),
+              (Log{"show Length1 6", "show Score 5"}));
+    EXPECT_EQ(cell(6, 10), CellEmpty);
+    EXPECT_EQ(s.snakeOne.length, 6);
+}
+
+TEST_F(StepTest, EatingOnTheFirstMoveClearsTheLiveLastSegment) {
+    random.push({20, 20, 21, 21, 0});  // food, poison, Up
+    game.startGame();
+    cell(11, 4) = CellFood;
+    random.push({22, 22, 23, 23});
+
+    game.gameStep();
+
+    EXPECT_EQ(s.snakeOne.length, 6);
+    EXPECT_EQ(cell(15, 5), CellEmpty);
+    EXPECT_EQ(s.snakeOne.bodyX[5], 15) << "though still in the body list";
+    EXPECT_EQ(countKind(s.board, CellSnakeOne), 5);
+}
+
+// ---------------------------------------------------------------------------
+// Poison
+
+TEST_F(StepTest, PoisonShortensTheSnakeAndLeavesTheFormerLastSegmentBehind) {
+    laySnake(s.snakeOne, CellSnakeOne, 10, 10, 5, DirRight);  // on x = 6..10
+    cell(11, 10) = CellPoison;
+    random.pushCell(20, 20);
+
+    game.gameStep();
+
+    EXPECT_EQ(s.snakeOne.length, 4);
+    EXPECT_EQ(random.remaining(), 0U) << "one poison batch and no food";
+    EXPECT_EQ(occupiedCells(s.board), sorted({{6, 10, CellSnakeOne},  // detached
+                                              {8, 10, CellSnakeOne},
+                                              {9, 10, CellSnakeOne},
+                                              {10, 10, CellSnakeOne},
+                                              {11, 10, CellSnakeOne},
+                                              {20, 20, CellPoison}}));
+    EXPECT_EQ(s.snakeOne.tailX, 7);
+    EXPECT_EQ(screen.count("sound Ouch"), 1);
+    EXPECT_EQ(gameOvers(), 0);
+}
+
+TEST_F(StepTest, NewPoisonDrawnOnTheCellTheHeadEntersIsLostUnderTheHead) {
+    laySnake(s.snakeOne, CellSnakeOne, 10, 10, 3, DirRight);
+    cell(11, 10) = CellPoison;
+    random.pushCell(11, 10);
+
+    game.gameStep();
+
+    EXPECT_EQ(countKind(s.board, CellPoison), 0);
+    EXPECT_EQ(cell(11, 10), CellSnakeOne);
+    EXPECT_EQ(s.poisonX, 11);
+}
+
+class PoisonAtLengthOneTest : public StepTest, public ::testing::WithParamInterface<Player> {};
+
+TEST_P(PoisonAtLengthOneTest, RunsTheGameOverAndClearsTheCellTheHeadEntered) {
+    const Player player = GetParam();
+    prepare(player);
+    SnakeState& snake = snakeOf(player);
+    laySnake(snake, kindOf(player), 10, 10, 1, DirRight);
+    cell(11, 10) = CellPoison;
+    random.pushCell(20, 20);
+    int headCellAtDraw = -1;
+    screen.onDraw = [&] { headCellAtDraw = cell(11, 10); };
+
+    game.gameStep();
+
+    EXPECT_EQ(snake.length, 0);
+    EXPECT_EQ(screen.count("label " + labelOf(player) + " on"), 10);
+    EXPECT_EQ(gameOvers(), 1);
+    EXPECT_EQ(cell(10, 10), kindOf(player)) << "the former head cell stays behind";
+    EXPECT_EQ(headCellAtDraw, CellEmpty);
+    // The second player's move ends by writing its head once more, after drawing.
+    EXPECT_EQ(cell(11, 10), player == Player::One ? CellEmpty : CellSnakeTwo);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothPlayers, PoisonAtLengthOneTest,
+                         ::testing::Values(Player::One, Player::Two),
+                         [](const auto& testInfo) { return std::string(nameOf(testInfo.param)); });
+
+// ---------------------------------------------------------------------------
+// Collisions: the game-over sequence runs, then the move completes
+
+struct CollisionCase {
+    const char* name;
+    Player player;
+    int headX;  // the snake moves Right from here, in row 10
+    int obstacleX;
+    int obstacle;
+};
+
+class CollisionTest : public StepTest, public ::testing::WithParamInterface<CollisionCase> {};
+
+TEST_P(CollisionTest, RunsTheGameOverThenCompletesTheMove) {
+    const CollisionCase& c = GetParam();
+    prepare(c.player);
+    SnakeState& snake = snakeOf(c.player);
+    laySnake(snake, kindOf(c.player), c.headX, 10, 4, DirRight);
+    cell(c.obstacleX, 10) = c.obstacle;
+
+    game.gameStep();
+
+    EXPECT_EQ(gameOvers(), 1);
+    EXPECT_EQ(screen.count("label " + labelOf(c.player) + " on"), 10);
+    EXPECT_EQ(snake.headX, c.obstacleX);
+    EXPECT_EQ(cell(c.obstacleX, 10), kindOf(c.player)) << "the head replaces what it ran into";
+    EXPECT_EQ(snake.length, 4);
+    EXPECT_EQ(cell(wrap(c.headX - 3), 10), CellEmpty) << "the last segment's cell is cleared";
+    EXPECT_EQ(snake.prevDirection, DirRight);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CollisionTest,
+    ::testing::Values(CollisionCase{"OneIntoWall", Player::One, 10, 11, CellMaze},
+                      CollisionCase{"OneIntoItself", Player::One, 10, 11, CellSnakeOne},
+                      CollisionCase{"OneIntoSecondSnake", Player::One, 10, 11, CellSnakeTwo},
+                      CollisionCase{"OneIntoWallAcrossTheEdge", Player::One, 24, 0, CellMaze},
+                      CollisionCase{"TwoIntoWall", Player::Two, 10, 11, CellMaze},
+                      CollisionCase{"TwoIntoItself", Player::Two, 10, 11, CellSnakeTwo},
+                      CollisionCase{"TwoIntoFirstSnake", Player::Two, 10, 11, CellSnakeOne},
+                      CollisionCase{"TwoIntoWallAcrossTheEdge", Player::Two, 24, 0, CellMaze}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+TEST_F(StepTest, HeadEnteringItsOwnLastSegmentCollides) {
+    // A curled snake: head (10, 10), then (10, 11), (11, 11), last (11, 10).
+    SnakeState& snake = s.snakeOne;
+    const int xs[] = {10, 10, 11, 11};
+    const int ys[] = {10, 11, 11, 10};
+    for (std::size_t i = 0; i < 4; ++i) {
+        snake.bodyX[i] = xs[i];
+        snake.bodyY[i] = ys[i];
+        cell(xs[i], ys[i]) = CellSnakeOne;
+    }
+    snake.headX = 10;
+    snake.headY = 10;
+    snake.length = 4;
+    snake.tailX = 12;
+    snake.tailY = 10;
+    snake.prevDirection = DirUp;
+    snake.direction = DirRight;
+
+    game.gameStep();
+
+    EXPECT_EQ(gameOvers(), 1);
+    // The head's cell is the one the tail then leaves, so it ends empty.
+    EXPECT_EQ(cell(11, 10), CellEmpty);
+}
+
+TEST_F(StepTest, StepsAfterAGameOverCarryOnAndTheTailClearsTheFormerWall) {
+    laySnake(s.snakeOne, CellSnakeOne, 10, 10, 2, DirRight);
+    cell(11, 10) = CellMaze;
+    game.gameStep();
+    EXPECT_EQ(gameOvers(), 1);
+    EXPECT_EQ(cell(11, 10), CellSnakeOne);
+    game.gameStep();
+    game.gameStep();
+    EXPECT_EQ(gameOvers(), 1);
+    EXPECT_EQ(cell(11, 10), CellEmpty);
+    EXPECT_EQ(s.snakeOne.headX, 13);
+}
+
+// ---------------------------------------------------------------------------
+// Two snakes in one step
+
+TEST_F(StepTest, BothPlayersOutInOneStepRunTheirSequencesInTurn) {
+    screen.selectMode(Mode::TwoPlayers);
+    laySnake(s.snakeOne, CellSnakeOne, 10, 10, 3, DirRight);
+    laySnake(s.snakeTwo, CellSnakeTwo, 10, 20, 3, DirRight);
+    cell(11, 10) = CellMaze;
+    cell(11, 20) = CellMaze;
+
+    game.gameStep();
+
+    const Log expected =
+        concat({{"label PlayerOne off", "label PlayerTwo off", "label Computer off", "show Time 1",
+                 "show Length1 3", "show Score -10"},
+                gameOverCalls("PlayerOne"),
+                {"draw", "ask Player2", "show Time3 1", "show Length2 3", "show Score2 -10"},
+                gameOverCalls("PlayerTwo"),
+                {"draw", "ask Computer", "ask Computer2"}});
+    EXPECT_EQ(screen.log, expected);
+}
+
+TEST_F(StepTest, FirstSnakeMeetsTheSecondSnakesCellsAsTheyWereAtTheStartOfTheStep) {
+    screen.selectMode(Mode::TwoPlayers);
+    laySnake(s.snakeOne, CellSnakeOne, 10, 10, 3, DirRight);
+    // The second snake's last segment lies on (11, 10) and leaves it in this
+    // very step, but only after the first snake has moved.
+    laySnake(s.snakeTwo, CellSnakeTwo, 11, 12, 3, DirDown);
+
+    game.gameStep();
+
+    EXPECT_EQ(screen.count("label PlayerOne on"), 10);
+    EXPECT_EQ(screen.count("label PlayerTwo on"), 0);
+    EXPECT_EQ(cell(11, 10), CellEmpty) << "the second snake's tail clears it";
+}
+
+TEST_F(StepTest, SecondSnakeMayEnterTheCellTheFirstSnakesTailJustLeft) {
+    screen.selectMode(Mode::TwoPlayers);
+    laySnake(s.snakeOne, CellSnakeOne, 10, 10, 3, DirRight);  // last segment (8, 10)
+    laySnake(s.snakeTwo, CellSnakeTwo, 8, 11, 3, DirUp);
+
+    game.gameStep();
+
+    EXPECT_EQ(gameOvers(), 0);
+    EXPECT_EQ(cell(8, 10), CellSnakeTwo);
+}
+
+TEST_F(StepTest, WhenBothHeadsAimAtOneCellTheFirstTakesItAndTheSecondIsOut) {
+    screen.selectMode(Mode::TwoPlayers);
+    laySnake(s.snakeOne, CellSnakeOne, 10, 10, 3, DirRight);
+    laySnake(s.snakeTwo, CellSnakeTwo, 12, 10, 3, DirLeft);
+
+    game.gameStep();
+
+    EXPECT_EQ(screen.count("label PlayerOne on"), 0);
+    EXPECT_EQ(screen.count("label PlayerTwo on"), 10);
+    EXPECT_EQ(cell(11, 10), CellSnakeTwo);
+}
+
+TEST_F(StepTest, SecondSnakeRestoresItsHeadAfterDrawingWhenFoodLandedOnIt) {
+    prepare(Player::Two);
+    laySnake(s.snakeTwo, CellSnakeTwo, 10, 20, 3, DirRight);
+    cell(11, 20) = CellFood;
+    random.pushCell(11, 20);  // the new food lands on the head's own cell
+    random.pushCell(0, 0);
+    std::vector<int> headAtDraw;
+    screen.onDraw = [&] { headAtDraw.push_back(cell(11, 20)); };
+
+    game.gameStep();
+
+    EXPECT_EQ(headAtDraw, (std::vector<int>{CellFood, CellFood}));
+    EXPECT_EQ(cell(11, 20), CellSnakeTwo);
+    EXPECT_EQ(s.snakeTwo.length, 4);
+    EXPECT_EQ(screen.count("sound Eat"), 1);
+}
+
+TEST_F(StepTest, SecondSnakeThatNoGameLaidOutStartsAtTheCornerAndIsOutEveryStep) {
+    random.push({20, 20, 21, 21, 0});
+    game.startGame();  // one player: the second snake stays as at program start
+    screen.selectMode(Mode::TwoPlayers);
+    screen.log.clear();
+
+    game.gameStep();
+
+    EXPECT_EQ(s.snakeTwo.headX, 0);
+    EXPECT_EQ(s.snakeTwo.headY, 24);
+    EXPECT_EQ(s.snakeTwo.length, 0);
+    EXPECT_EQ(cell(0, 24), CellSnakeTwo);
+    EXPECT_EQ(screen.count("show Score2 -25"), 1);
+    EXPECT_EQ(screen.count("label PlayerTwo on"), 10);
+    game.gameStep();
+    EXPECT_EQ(s.snakeTwo.headY, 23);
+    EXPECT_EQ(gameOvers(), 2);
+}
+
+// Directly after Start the body lies to the right of the head while the last
+// move counts as Right: Left and Right both run into the second segment.
+struct FirstKeyCase {
+    int key;
+    Player player;
+    bool out;
+};
+
+void PrintTo(const FirstKeyCase& c, std::ostream* os) {
+    *os << "key " << c.key << (c.out ? ", out" : ", safe");
+}
+
+class FirstKeyTest : public StepTest, public ::testing::WithParamInterface<FirstKeyCase> {};
+
+TEST_P(FirstKeyTest, LeftOrRightBeforeTheFirstStepRunsIntoTheSecondSegment) {
+    const FirstKeyCase& c = GetParam();
+    screen.selectMode(Mode::TwoPlayers);
+    random.push({0, 0, 1, 1, 0, 0});  // both snakes start Up
+    game.startGame();
+    game.keyDown(c.key);
+    screen.log.clear();
+
+    game.gameStep();
+
+    EXPECT_EQ(screen.count("label " + labelOf(c.player) + " on"), c.out ? 10 : 0);
+    EXPECT_EQ(gameOvers(), c.out ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, FirstKeyTest,
+                         ::testing::Values(FirstKeyCase{kKeyLeft, Player::One, true},
+                                           FirstKeyCase{kKeyRight, Player::One, true},
+                                           FirstKeyCase{kKeyUp, Player::One, false},
+                                           FirstKeyCase{kKeyDown, Player::One, false},
+                                           FirstKeyCase{kKeyNumpad4, Player::Two, true},
+                                           FirstKeyCase{kKeyNumpad6, Player::Two, true},
+                                           FirstKeyCase{kKeyNumpad8, Player::Two, false},
+                                           FirstKeyCase{kKeyNumpad2, Player::Two, false}));
+
+// ---------------------------------------------------------------------------
+// A failing redraw ends the step there
+
+TEST_F(StepTest, FailingRedrawEndsTheStepBeforeTheSecondSnakeMoves) {
+    prepare(Player::Two);
+    laySnake(s.snakeTwo, CellSnakeTwo, 10, 20, 3, DirRight);
+    screen.failDrawFrom = 1;
+
+    EXPECT_THROW(game.gameStep(), PictureError);
+
+    EXPECT_EQ(s.snakeOne.headY, 1) << "the first snake's move stays done";
+    EXPECT_EQ(s.snakeTwo.headX, 10);
+    EXPECT_EQ(s.timeTwo, 0);
+    EXPECT_EQ(screen.log.back(), "draw");
+}
+
+}  // namespace
+}  // namespace quillbar::testing

@@ -7,7 +7,7 @@
 // (at Top 319, not at its stored Top 255), where the next scroll starts.
 #pragma once
 
-#include <QWidget>
+#include "gamewindow.h"
 
 #include <memory>
 
@@ -15,9 +15,8 @@ namespace Ui {
 class AboutWindow;
 }
 class QCloseEvent;
-class QEvent;
 
-class AboutWindow : public QWidget {
+class AboutWindow : public GameWindow {
     Q_OBJECT
 
   public:
@@ -33,11 +32,8 @@ class AboutWindow : public QWidget {
     void FormClose();
 
   protected:
-    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
   private:
     std::unique_ptr<Ui::AboutWindow> ui_;
-    // The stored outer size, until the frame is known and taken off it.
-    QSize outerSize_;
 };

@@ -13,12 +13,9 @@
 
 namespace {
 
-// Outer places and sizes of the windows.
+// Outer place and size of the main window.
 constexpr QPoint kMainPlace(-1, 22);
 constexpr QSize kMainSize(1025, 670);
-constexpr QPoint kAboutPlace(219, 141);
-constexpr QPoint kInstructionsPlace(179, 107);
-constexpr QPoint kHighScorePlace(198, 96);
 
 // Resizes so that the outer size, frame included, is `outer`. The frame is
 // known only once the window manager has framed the window.
@@ -52,12 +49,10 @@ GameWindows createWindows() {
     main->show();
     QTimer::singleShot(0, main, [main] { fitOuterSize(main, kMainSize); });
 
+    // Each opens at its own stored place.
     windows.about = new AboutWindow(main);
-    windows.about->move(kAboutPlace);
     windows.instructions = new InstructionsWindow(main);
-    windows.instructions->move(kInstructionsPlace);
     windows.highScore = new HighScoreWindow(main);
-    windows.highScore->move(kHighScorePlace);
     main->setSecondaryWindows(windows.about, windows.instructions, windows.highScore);
     return windows;
 }

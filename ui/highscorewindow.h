@@ -6,17 +6,15 @@
 // changes.
 #pragma once
 
-#include <QWidget>
+#include "gamewindow.h"
 
 #include <memory>
-
-class QEvent;
 
 namespace Ui {
 class HighScoreWindow;
 }
 
-class HighScoreWindow : public QWidget {
+class HighScoreWindow : public GameWindow {
     Q_OBJECT
 
   public:
@@ -27,11 +25,6 @@ class HighScoreWindow : public QWidget {
     // when negative.
     void setScore(int score);
 
-  protected:
-    bool event(QEvent* event) override;
-
   private:
     std::unique_ptr<Ui::HighScoreWindow> ui_;
-    // The stored outer size, until the frame is known and taken off it.
-    QSize outerSize_;
 };

@@ -4,28 +4,21 @@
 // changes at run time.
 #pragma once
 
-#include <QWidget>
+#include "gamewindow.h"
 
 #include <memory>
-
-class QEvent;
 
 namespace Ui {
 class InstructionsWindow;
 }
 
-class InstructionsWindow : public QWidget {
+class InstructionsWindow : public GameWindow {
     Q_OBJECT
 
   public:
     explicit InstructionsWindow(QWidget* parent = nullptr);
     ~InstructionsWindow() override;
 
-  protected:
-    bool event(QEvent* event) override;
-
   private:
     std::unique_ptr<Ui::InstructionsWindow> ui_;
-    // The stored outer size, until the frame is known and taken off it.
-    QSize outerSize_;
 };

@@ -6,6 +6,7 @@
 # while the About picture scrolls: the program still ends with code 0.
 # Usage: play_and_close.sh GAME CLOSE_WINDOW MEDIA_DIR SHOT_DIR
 set -euo pipefail
+export QT_QPA_PLATFORM=xcb  # a real X window, whatever the caller set
 game=$1 close_window=$2 media=$3 shots=$4
 mkdir -p "$shots"
 

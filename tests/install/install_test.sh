@@ -25,6 +25,7 @@ appstreamcli validate --no-net "$prefix/share/metainfo/$app.metainfo.xml"
 cat > "$work/play.sh" <<PLAY
 #!/usr/bin/env bash
 set -euo pipefail
+export QT_QPA_PLATFORM=xcb  # a real X window, whatever the caller set
 cd /
 "$prefix/bin/quillbar" &
 pid=\$!

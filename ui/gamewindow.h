@@ -1,0 +1,23 @@
+// What the About, Instructions and New High Score windows share: they stay
+// above the other windows, have no taskbar entry of their own, take no
+// keyboard focus, and open at their stored outer place and size.
+#pragma once
+
+#include <QSize>
+#include <QWidget>
+
+class GameWindow : public QWidget {
+    Q_OBJECT
+  public:
+    GameWindow(QWidget* parent, QPoint place);
+
+  protected:
+    // Call once the stored layout is set up: its size is the window's outer
+    // size, frame included, and its labels size themselves to their text.
+    void adoptStoredLayout();
+    bool event(QEvent* event) override;
+
+  private:
+    QPoint place_;
+    QSize outerSize_;
+};

@@ -12,18 +12,25 @@ PictureView::PictureView(QWidget* parent) : QWidget(parent) {
 void PictureView::setPicture(const QImage& picture, bool transparent) {
     picture_ = picture;
     transparent_ = transparent;
-    preparePixmap();
+    pictureChanged();
 }
 
 void PictureView::setPictureFile(const QString& path) {
     pictureFile_ = path;
     picture_ = QImage(path);
-    preparePixmap();
+    pictureChanged();
 }
 
 void PictureView::setTransparent(bool transparent) {
     transparent_ = transparent;
-    preparePixmap();
+    pictureChanged();
+}
+
+// The pixmap is prepared at the next paint, once, however many settings
+// change before it (a stored layout sets the file and the transparency).
+void PictureView::pictureChanged() {
+    pixmapReady_ = false;
+    update();
 }
 
 QSize PictureView::sizeHint() const {
@@ -50,10 +57,13 @@ void PictureView::preparePixmap() {
         }
         pixmap_ = QPixmap::fromImage(std::move(keyed));
     }
-    update();
+    pixmapReady_ = true;
 }
 
 void PictureView::paintEvent(QPaintEvent* event) {
+    if (!pixmapReady_) {
+        preparePixmap();
+    }
     const QRect area = event->rect() & pixmap_.rect();
     if (area.isEmpty()) {
         return;

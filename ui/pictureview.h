@@ -4,8 +4,8 @@
 // size is cut off. A transparent picture leaves out every pixel whose colour
 // is that of its bottom-left pixel, so whatever lies below the widget (the
 // window's black) shows there. The pixmap that is painted is prepared once,
-// when the picture or its transparency is set, so that a picture moved many
-// times in a row costs one blit per paint.
+// at the first paint after the picture or its transparency is set, so that a
+// picture moved many times in a row costs one blit per paint.
 #pragma once
 
 #include <QImage>
@@ -41,10 +41,12 @@ class PictureView : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    void pictureChanged();
     void preparePixmap();
 
     QImage picture_;
     QString pictureFile_;
     bool transparent_ = false;
     QPixmap pixmap_;
+    bool pixmapReady_ = false;
 };

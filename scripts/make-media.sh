@@ -98,8 +98,6 @@ flatten_keyed "$SRC/icon.svg" "$WORK/icon.png"
 bmp8 "$WORK/icon.png" "$IMAGES/icon.bmp"
 check_bmp "$IMAGES/icon.bmp" 255 200 8
 check_keyed "$IMAGES/icon.bmp"
-convert "$IMAGES/icon.bmp" -transparent white "$WORK/icon-keyed.png"
-png_clean "$WORK/icon-keyed.png" "$IMAGES/icon.png"
 
 # High score screen: 24-bit.
 flatten_keyed "$SRC/trophy.svg" "$WORK/trophy.png"

@@ -10,6 +10,7 @@
 #include "highscorewindow.h"
 #include "instructionswindow.h"
 #include "mainwindow.h"
+#include "pictureview.h"
 
 namespace {
 
@@ -36,7 +37,9 @@ void configureApplication(QApplication& app) {
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(11);
     QApplication::setFont(font);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/icon.png")));
+    // The program's icon, on the ground of the window manager's choosing.
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(
+        withTransparentGround(QImage(QStringLiteral(":/images/MAINICON.bmp"))))));
     app.setQuitOnLastWindowClosed(false);  // closing the main window quits
 }
 

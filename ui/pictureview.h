@@ -15,6 +15,9 @@
 
 class QPaintEvent;
 
+// The picture with every pixel of its bottom-left pixel's colour left out.
+QImage withTransparentGround(const QImage& picture);
+
 class PictureView : public QWidget {
     Q_OBJECT
     // Both can be given in a .ui layout as properties of the promoted widget.

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: the engine
-# tests, the window tests on the offscreen platform, the end-to-end test under
-# Xvfb, and the engine tests again (the soak included) under AddressSanitizer
-# and UndefinedBehaviorSanitizer.
+# tests, the window tests on the offscreen platform, the end-to-end and install
+# tests under Xvfb; then the engine tests (the soak included) and the window
+# tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -19,6 +19,6 @@ cmake --build build/app -j"$jobs"
 ctest --test-dir build/app --output-on-failure
 
 cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DQUILLBAR_SANITIZE=ON \
-    -DQUILLBAR_BUILD_UI=OFF -DQUILLBAR_BUILD_BENCH=OFF
+    -DQUILLBAR_BUILD_BENCH=OFF
 cmake --build build/sanitize -j"$jobs"
-ctest --test-dir build/sanitize --output-on-failure
+ctest --test-dir build/sanitize --output-on-failure --label-exclude e2e

@@ -19,8 +19,8 @@ class ErrorReport : public QObject {
     // code is not above that of ".".
     static QString withFullStop(const QString& message);
 
-    // Opens the report without blocking: the failing handler has already
-    // returned, and the game's timer keeps running under the box.
+    // Shows the report without blocking: the failing handler returns at once,
+    // and the game's timer keeps running under the box.
     void report(const QString& message);
 
     bool isOpen() const { return !box_.isNull(); }

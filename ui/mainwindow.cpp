@@ -258,44 +258,50 @@ void MainWindow::Timer1Timer() {
 }
 
 void MainWindow::ButtonUpClick() {
-    game_.steerSnakeTwo(quillbar::DirUp);
+    guarded([this] { game_.steerSnakeTwo(quillbar::DirUp); });
 }
 
 void MainWindow::ButtonRightClick() {
-    game_.steerSnakeTwo(quillbar::DirRight);
+    guarded([this] { game_.steerSnakeTwo(quillbar::DirRight); });
 }
 
 void MainWindow::ButtonDownClick() {
-    game_.steerSnakeTwo(quillbar::DirDown);
+    guarded([this] { game_.steerSnakeTwo(quillbar::DirDown); });
 }
 
 void MainWindow::ButtonLeftClick() {
-    game_.steerSnakeTwo(quillbar::DirLeft);
+    guarded([this] { game_.steerSnakeTwo(quillbar::DirLeft); });
 }
 
 void MainWindow::TrackBarLevelChange() {
-    game_.changeLevel(ui_->TrackBarLevel->value());
-    ui_->EditLevel->setText(QString::number(game_.state.level));
+    guarded([this] {
+        game_.changeLevel(ui_->TrackBarLevel->value());
+        ui_->EditLevel->setText(QString::number(game_.state.level));
+    });
 }
 
 void MainWindow::Directions1Click() {
-    if (instructions_) {
-        instructions_->show();
-    }
+    guarded([this] {
+        if (instructions_) {
+            instructions_->show();
+        }
+    });
 }
 
 // Shows the About window and scrolls its snake up into view, one pixel per
 // pass of the message pump; the game and every other handler go on meanwhile.
 void MainWindow::About1Click() {
-    if (!about_) {
-        return;
-    }
-    about_->show();
-    QPointer<QWidget> picture = about_->imageSnake();
-    for (int move = 0; move < kAboutScrollMoves && picture; ++move) {
-        picture->move(picture->x(), picture->y() - 1);
-        processMessages();
-    }
+    guarded([this] {
+        if (!about_) {
+            return;
+        }
+        about_->show();
+        QPointer<QWidget> picture = about_->imageSnake();
+        for (int move = 0; move < kAboutScrollMoves && picture; ++move) {
+            picture->move(picture->x(), picture->y() - 1);
+            processMessages();
+        }
+    });
 }
 
 // The commands and the tick end here: keys then go to the focus sink, where

@@ -101,6 +101,10 @@ inline std::vector<std::string> concat(std::vector<std::vector<std::string>> par
     return all;
 }
 
+// Whose move a case is about: a human snake (moved by a whole step) or one
+// of the two computers (moved by its own part).
+enum class Mover { PlayerOne, PlayerTwo, Strong, Weak };
+
 class EngineTest : public ::testing::Test {
   protected:
     FakePresentation screen;
@@ -134,6 +138,23 @@ class EngineTest : public ::testing::Test {
     }
 
     std::int32_t& cell(int x, int y) { return at(s.board, x, y); }
+
+    // Runs the move of `mover`: a whole step for the human snakes (the mode
+    // decides whether the second one moves), the computer's part otherwise.
+    void runMove(Mover mover) {
+        switch (mover) {
+            case Mover::PlayerOne:
+            case Mover::PlayerTwo:
+                game.gameStep();
+                break;
+            case Mover::Strong:
+                game.moveStrongComputer();
+                break;
+            case Mover::Weak:
+                game.moveWeakComputer();
+                break;
+        }
+    }
 };
 
 }  // namespace quillbar::testing

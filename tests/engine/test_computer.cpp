@@ -269,8 +269,6 @@ TEST_F(ComputerTest, ComputerBroughtInWithoutALaidOutSnakeIsOutAtOnce) {
 // A handler running during a game-over sequence turns the cell into the next
 // kind of the list; each test that still matches runs another sequence.
 
-enum class Mover { PlayerOne, PlayerTwo, Strong, Weak };
-
 struct TestOrderCase {
     const char* name;
     Mover mover;
@@ -296,22 +294,13 @@ TEST_P(TestOrderTest, EachTestReadsTheCellAfresh) {
                           [this, kind = c.kinds[i]] { cell(11, 10) = kind; });
     }
 
-    switch (c.mover) {
-        case Mover::PlayerOne:
-            game.gameStep();
-            break;
-        case Mover::PlayerTwo:
-            screen.selectMode(Mode::TwoPlayers);
-            game.gameStep();
-            break;
-        case Mover::Strong:
-            game.moveStrongComputer();
-            break;
-        case Mover::Weak:
-            random.push({1});
-            game.moveWeakComputer();
-            break;
+    if (c.mover == Mover::PlayerTwo) {
+        screen.selectMode(Mode::TwoPlayers);
     }
+    if (c.mover == Mover::Weak) {
+        random.push({1});
+    }
+    runMove(c.mover);
 
     EXPECT_EQ(screen.count("timer off"), c.sequences);
     EXPECT_EQ(snake.headX, 11);

@@ -129,8 +129,6 @@ TEST_F(EngineTest, PlacementThatEndsAfterMoreThanTheLimitIsNotCutShort) {
 // ---------------------------------------------------------------------------
 // Lengths stay within 0..kMaxLength
 
-enum class Mover { PlayerOne, PlayerTwo, Strong, Weak };
-
 const char* nameOf(Mover mover) {
     switch (mover) {
         case Mover::PlayerOne:
@@ -168,18 +166,7 @@ class LengthLimitTest : public EngineTest {
             random.push({1});
         }
         random.push(placementDraws);
-        switch (mover) {
-            case Mover::PlayerOne:
-            case Mover::PlayerTwo:
-                game.gameStep();
-                break;
-            case Mover::Strong:
-                game.moveStrongComputer();
-                break;
-            case Mover::Weak:
-                game.moveWeakComputer();
-                break;
-        }
+        runMove(mover);
     }
 };
 

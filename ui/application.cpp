@@ -4,9 +4,9 @@
 #include <QFont>
 #include <QIcon>
 #include <QStyleFactory>
-#include <QTimer>
 
 #include "aboutwindow.h"
+#include "framedplacement.h"
 #include "highscorewindow.h"
 #include "instructionswindow.h"
 #include "mainwindow.h"
@@ -17,13 +17,6 @@ namespace {
 // Outer place and size of the main window.
 constexpr QPoint kMainPlace(-1, 22);
 constexpr QSize kMainSize(1025, 670);
-
-// Resizes so that the outer size, frame included, is `outer`. The frame is
-// known only once the window manager has framed the window.
-void fitOuterSize(QWidget* window, QSize outer) {
-    const QSize frame = window->frameGeometry().size() - window->size();
-    window->resize(outer - frame);
-}
 
 }  // namespace
 
@@ -47,10 +40,8 @@ GameWindows createWindows() {
     GameWindows windows;
     windows.main = std::make_unique<MainWindow>();
     MainWindow* main = windows.main.get();
-    main->move(kMainPlace);
-    main->resize(kMainSize);
+    FramedPlacement::apply(main, QRect(kMainPlace, kMainSize));
     main->show();
-    QTimer::singleShot(0, main, [main] { fitOuterSize(main, kMainSize); });
 
     // Each opens at its own stored place.
     windows.about = new AboutWindow(main);

@@ -3,8 +3,9 @@
 // keyboard focus, and open at their stored outer place and size.
 #pragma once
 
-#include <QSize>
 #include <QWidget>
+
+class QLabel;
 
 class GameWindow : public QWidget {
     Q_OBJECT
@@ -15,9 +16,9 @@ class GameWindow : public QWidget {
     // Call once the stored layout is set up: its size is the window's outer
     // size, frame included, and its labels size themselves to their text.
     void adoptStoredLayout();
-    bool event(QEvent* event) override;
 
   private:
+    static void keepClearOfFrame(QLabel* label);
+
     QPoint place_;
-    QSize outerSize_;
 };

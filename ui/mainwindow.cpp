@@ -2,8 +2,12 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QProxyStyle>
+#include <QStyleOptionSlider>
 #include <QThread>
 #include <QTimer>
 
@@ -23,6 +27,53 @@ namespace {
 constexpr int kStepInterval = 200;  // milliseconds
 constexpr int kAboutScrollMoves = 230;
 
+// The level track bar runs its groove and knob inside the ends of its box,
+// as a track bar does, so that at level 10 the knob shows whole beside
+// EditLevel, which overlaps the box's right end.
+class InsetSliderStyle : public QProxyStyle {
+  public:
+    static constexpr int kInset = 12;  // pixels at each end
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                            QPainter* painter, const QWidget* widget) const override {
+        if (control == CC_Slider) {
+            QStyleOptionSlider inset = insetOption(option);
+            QProxyStyle::drawComplexControl(control, &inset, painter, widget);
+            return;
+        }
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+    }
+
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl sub,
+                         const QWidget* widget) const override {
+        if (control == CC_Slider) {
+            QStyleOptionSlider inset = insetOption(option);
+            return QProxyStyle::subControlRect(control, &inset, sub, widget);
+        }
+        return QProxyStyle::subControlRect(control, option, sub, widget);
+    }
+
+    SubControl hitTestComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                                     const QPoint& position, const QWidget* widget) const override {
+        if (control == CC_Slider) {
+            QStyleOptionSlider inset = insetOption(option);
+            return QProxyStyle::hitTestComplexControl(control, &inset, position, widget);
+        }
+        return QProxyStyle::hitTestComplexControl(control, option, position, widget);
+    }
+
+  private:
+    static QStyleOptionSlider insetOption(const QStyleOptionComplex* option) {
+        QStyleOptionSlider inset = *qstyleoption_cast<const QStyleOptionSlider*>(option);
+        inset.rect.adjust(kInset, 0, -kInset, 0);
+        return inset;
+    }
+};
+
+bool isArrowKey(int key) {
+    return key == Qt::Key_Left || key == Qt::Key_Up || key == Qt::Key_Right || key == Qt::Key_Down;
+}
+
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent)
@@ -40,6 +91,9 @@ MainWindow::MainWindow(QWidget* parent)
             label->adjustSize();
         }
     }
+    auto* sliderStyle = new InsetSliderStyle;
+    sliderStyle->setParent(ui_->TrackBarLevel);
+    ui_->TrackBarLevel->setStyle(sliderStyle);
     timer_->setObjectName(QStringLiteral("Timer1"));
     timer_->setInterval(kStepInterval);
     connect(timer_, &QTimer::timeout, this, &MainWindow::Timer1Timer);
@@ -98,7 +152,7 @@ int MainWindow::virtualKeyOf(int qtKey, Qt::KeyboardModifiers modifiers) {
 
 void MainWindow::drawBoard() {
     ui_->PaintBox1->drawBoard(game_.state.board);
-    repaintFailureReported_ = false;
+    failureReported_ = false;
 }
 
 void MainWindow::showNumber(StatField field, std::int32_t value) {
@@ -202,14 +256,7 @@ void MainWindow::FormShow() {
 }
 
 void MainWindow::FormPaint() {
-    try {
-        drawBoard();
-    } catch (const std::exception& error) {
-        if (!repaintFailureReported_) {
-            repaintFailureReported_ = true;
-            errorReport_.report(QString::fromUtf8(error.what()));
-        }
-    }
+    guarded([this] { drawBoard(); }, Origin::Clock);
 }
 
 void MainWindow::FormKeyDown(int virtualKey) {
@@ -250,11 +297,13 @@ void MainWindow::ButtonStepClick() {
 }
 
 void MainWindow::Timer1Timer() {
-    guarded([this] {
-        game_.gameStep();
-        processMessages();
-        focusSink();
-    });
+    guarded(
+        [this] {
+            game_.gameStep();
+            processMessages();
+            focusSink();
+        },
+        Origin::Clock);
 }
 
 void MainWindow::ButtonUpClick() {
@@ -289,7 +338,8 @@ void MainWindow::Directions1Click() {
 }
 
 // Shows the About window and scrolls its snake up into view, one pixel per
-// pass of the message pump; the game and every other handler go on meanwhile.
+// pass of the message pump, each move shown, the whole scroll spread over
+// about a second; the game and every other handler go on meanwhile.
 void MainWindow::About1Click() {
     guarded([this] {
         if (!about_) {
@@ -297,11 +347,25 @@ void MainWindow::About1Click() {
         }
         about_->show();
         QPointer<QWidget> picture = about_->imageSnake();
-        for (int move = 0; move < kAboutScrollMoves && picture; ++move) {
+        QElapsedTimer clock;
+        clock.start();
+        for (int move = 1; move <= kAboutScrollMoves && picture; ++move) {
             picture->move(picture->x(), picture->y() - 1);
             processMessages();
+            const qint64 due = qint64{move} * aboutScrollDuration_ / kAboutScrollMoves;
+            keepRunningFor(due - clock.elapsed());
         }
     });
+}
+
+void MainWindow::keepRunningFor(qint64 milliseconds) {
+    if (milliseconds <= 0) {
+        return;
+    }
+    QEventLoop loop;
+    QTimer::singleShot(std::chrono::milliseconds(milliseconds), Qt::PreciseTimer, &loop,
+                       &QEventLoop::quit);
+    loop.exec();
 }
 
 // The commands and the tick end here: keys then go to the focus sink, where
@@ -320,6 +384,13 @@ void MainWindow::focusSink() {
 // Window events
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && watched == ui_->clientArea &&
+        isArrowKey(static_cast<QKeyEvent*>(event)->key())) {
+        // The arrow keys steer. Passed on from the focused control, they
+        // would also scroll a window made smaller than its contents; the
+        // scroll bars and the wheel still scroll it.
+        return true;
+    }
     if (event->type() == QEvent::KeyPress) {
         // A key travels from the focused control up to its parents; take it
         // once, where it starts, and let it go on.

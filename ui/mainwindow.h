@@ -48,6 +48,8 @@ class MainWindow : public QMainWindow, public quillbar::Presentation {
 
     // The fixed waits of a game over; tests shorten them.
     void setWaitFunction(std::function<void(int)> wait) { waitFunction_ = std::move(wait); }
+    // How long the About picture takes for its whole scroll; tests shorten it.
+    void setAboutScrollDuration(int milliseconds) { aboutScrollDuration_ = milliseconds; }
 
     // quillbar::Presentation
     void drawBoard() override;
@@ -83,15 +85,26 @@ class MainWindow : public QMainWindow, public quillbar::Presentation {
 
   private:
     void focusSink();
+    // Runs the event loop for about this long.
+    static void keepRunningFor(qint64 milliseconds);
+
+    // Who set a handler going: the player (a click, a key, a menu item) or
+    // the clock and the window system (a tick, a repaint).
+    enum class Origin { Player, Clock };
+
     // Every handler runs inside this guard: an escaping error is reported
-    // instead of crossing the event loop.
+    // instead of crossing the event loop. A failure that the player's own
+    // command met is reported every time; one that the ticks or repaints keep
+    // meeting is reported once, and they stay quiet until a drawing succeeds.
     template <typename Body>
-    void guarded(Body&& body) {
+    void guarded(Body&& body, Origin origin = Origin::Player) {
         try {
             body();
         } catch (const std::exception& error) {
-            repaintFailureReported_ = true;
-            errorReport_.report(QString::fromUtf8(error.what()));
+            if (origin == Origin::Player || !failureReported_) {
+                failureReported_ = true;
+                errorReport_.report(QString::fromUtf8(error.what()));
+            }
         }
     }
 
@@ -105,7 +118,7 @@ class MainWindow : public QMainWindow, public quillbar::Presentation {
     QPointer<InstructionsWindow> instructions_;
     QPointer<HighScoreWindow> highScore_;
     std::function<void(int)> waitFunction_;
-    // A repaint that fails reports once; further failing repaints stay quiet
-    // until a drawing succeeds, so closing the report cannot reopen it.
-    bool repaintFailureReported_ = false;
+    int aboutScrollDuration_ = 1000;  // milliseconds
+    // Set when a failure has been reported; cleared by a drawing that works.
+    bool failureReported_ = false;
 };

@@ -1,0 +1,20 @@
+// The game's four windows, all shown at once, for checking their frames
+// under a window manager. Ends when the main window is closed.
+#include <QApplication>
+
+#include "aboutwindow.h"
+#include "application.h"
+#include "highscorewindow.h"
+#include "instructionswindow.h"
+#include "mainwindow.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    configureApplication(app);
+    const GameWindows windows = createWindows();
+    windows.about->show();
+    windows.instructions->show();
+    windows.highScore->show();
+    windows.highScore->setScore(12345);
+    return QApplication::exec();
+}

@@ -3,16 +3,21 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
+#include <QStyleOptionSlider>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <functional>
 
 #include "aboutwindow.h"
 #include "application.h"
@@ -55,6 +60,28 @@ QString hex(QRgb colour) {
     return QString::number(colour & 0xFFFFFF, 16);
 }
 
+// Calls back after each paint of a widget.
+class PaintWatcher : public QObject {
+  public:
+    PaintWatcher(QWidget* widget, std::function<void()> painted)
+        : widget_(widget), painted_(std::move(painted)) {
+        widget_->installEventFilter(this);
+    }
+    ~PaintWatcher() override { widget_->removeEventFilter(this); }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == widget_ && event->type() == QEvent::Paint) {
+            painted_();
+        }
+        return false;
+    }
+
+  private:
+    QWidget* widget_;
+    std::function<void()> painted_;
+};
+
 }  // namespace
 
 class TestMainWindow : public QObject {
@@ -95,6 +122,7 @@ class TestMainWindow : public QObject {
         writePicture("Poison.bmp", gradientPicture(22, 22));
         windows_ = createWindows();
         main().setWaitFunction([](int) {});
+        main().setAboutScrollDuration(0);
         QApplication::setActiveWindow(&main());
         QVERIFY(QTest::qWaitForWindowExposed(&main()));
     }
@@ -503,6 +531,77 @@ class TestMainWindow : public QObject {
         QCOMPARE(hex(pixelAt(shown, 24, 0, 5, 5)), hex(kSilver));
     }
 
+    void aboutShowsEveryMoveOverAboutASecond() {
+        main().setAboutScrollDuration(1000);
+        QWidget* picture = windows_.about->imageSnake();
+        QList<int> shownTops;
+        PaintWatcher watcher(picture, [&] { shownTops << picture->y(); });
+        QElapsedTimer clock;
+        clock.start();
+        main().findChild<QAction*>(QStringLiteral("About1"))->trigger();
+        QVERIFY(clock.elapsed() >= 900);
+        QCOMPARE(picture->y(), 25);
+        // Each of the 230 places was painted.
+        for (int top = 254; top >= 25; --top) {
+            QVERIFY2(shownTops.contains(top), qPrintable(QString::number(top)));
+        }
+    }
+
+    void aboutScrollLetsTheGameRun() {
+        main().setAboutScrollDuration(1000);
+        QTest::mouseClick(control<QPushButton>("ButtonBegin"), Qt::LeftButton);
+        const int before = state().timeOne;
+        main().findChild<QAction*>(QStringLiteral("About1"))->trigger();
+        QVERIFY2(state().timeOne >= before + 3, qPrintable(QString::number(state().timeOne)));
+    }
+
+    void arrowKeysSteerWithoutScrollingASmallWindow() {
+        main().resize(800, 480);
+        QApplication::processEvents();
+        auto* area = main().findChild<QScrollArea*>(QStringLiteral("clientArea"));
+        QVERIFY(area->verticalScrollBar()->maximum() > 0);
+        QTest::mouseClick(control<QPushButton>("ButtonBegin"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>("ButtonPause"), Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), control<QLineEdit>("EditLength"));
+        const QPoint scrolled(area->horizontalScrollBar()->value(),
+                              area->verticalScrollBar()->value());
+        for (Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Right, Qt::Key_Up, Qt::Key_Left}) {
+            QTest::keyClick(QApplication::focusWidget(), key);
+            QCOMPARE(
+                QPoint(area->horizontalScrollBar()->value(), area->verticalScrollBar()->value()),
+                scrolled);
+        }
+        QCOMPARE(state().snakeOne.direction, quillbar::DirLeft);
+        // The wheel still scrolls.
+        QWheelEvent wheel(QPointF(100, 100), area->viewport()->mapToGlobal(QPointF(100, 100)),
+                          QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(area->viewport(), &wheel);
+        QVERIFY(area->verticalScrollBar()->value() > scrolled.y());
+    }
+
+    void levelKnobShowsWholeBesideItsEdit() {
+        auto* slider = control<QSlider>("TrackBarLevel");
+        auto* edit = control<QLineEdit>("EditLevel");
+        for (int level = slider->minimum(); level <= slider->maximum(); ++level) {
+            slider->setValue(level);
+            QStyleOptionSlider option;
+            option.initFrom(slider);
+            option.orientation = slider->orientation();
+            option.minimum = slider->minimum();
+            option.maximum = slider->maximum();
+            option.sliderPosition = level;
+            option.sliderValue = level;
+            option.tickPosition = slider->tickPosition();
+            option.subControls = QStyle::SC_All;
+            const QRect knob = slider->style()->subControlRect(QStyle::CC_Slider, &option,
+                                                               QStyle::SC_SliderHandle, slider);
+            const QRect shown = knob.translated(slider->pos());
+            QVERIFY2(slider->geometry().contains(shown), qPrintable(QString::number(level)));
+            QVERIFY2(!shown.intersects(edit->geometry()), qPrintable(QString::number(level)));
+        }
+    }
+
     // --- error report ------------------------------------------------------
 
     void reportEndsWithAFullStop_data() {
@@ -546,13 +645,26 @@ class TestMainWindow : public QObject {
         QTest::mouseClick(control<QPushButton>("ButtonStep"), Qt::LeftButton);
         QCOMPARE(main().findChildren<QMessageBox*>().size(), 1);
 
-        // Closing the report and repainting does not bring it back.
-        main().stepTimer()->stop();
+        // After OK the ticks go on failing, quietly: no report comes back,
+        // and the window takes its commands again.
         box->close();
         QTRY_VERIFY(!main().errorReport().isOpen());
+        QTest::qWait(700);  // three ticks and more
+        QVERIFY(main().stepTimer()->isActive());
+        QVERIFY(!main().errorReport().isOpen());
         main().board()->repaint();
         QApplication::processEvents();
         QVERIFY(!main().errorReport().isOpen());
+        QTest::mouseClick(control<QPushButton>("ButtonPause"), Qt::LeftButton);
+        QVERIFY(!main().stepTimer()->isActive());
+        QCOMPARE(control<QPushButton>("ButtonPause")->text(), QStringLiteral("Resume"));
+
+        // A step the player asks for and that fails is reported, once.
+        QTest::mouseClick(control<QPushButton>("ButtonStep"), Qt::LeftButton);
+        QVERIFY(main().errorReport().isOpen());
+        QCOMPARE(main().findChildren<QMessageBox*>().size(), 1);
+        main().errorReport().box()->close();
+        QTRY_VERIFY(!main().errorReport().isOpen());
 
         // Once the picture is back, the next drawing works.
         writePicture("Rabbit.bmp", gradientPicture(22, 22));

@@ -7,10 +7,12 @@
 #include <QtTest>
 
 #include <climits>
+#include <cmath>
 #include <functional>
 #include <memory>
 
 #include "aboutwindow.h"
+#include "application.h"
 #include "highscorewindow.h"
 #include "instructionswindow.h"
 #include "pictureview.h"
@@ -58,6 +60,7 @@ class TestSecondaryWindows : public QObject {
     Q_OBJECT
 
   private slots:
+    void initTestCase();
     void windowsHaveTheirCaptionPlaceAndSize_data();
     void windowsHaveTheirCaptionPlaceAndSize();
     void windowsStayTopLevelOnTopAndModelessWithAParent_data();
@@ -88,6 +91,10 @@ class TestSecondaryWindows : public QObject {
     void pictureIsDrawnUnscaledAndClippedToTheView_data();
     void pictureIsDrawnUnscaledAndClippedToTheView();
 };
+
+void TestSecondaryWindows::initTestCase() {
+    configureApplication(*qApp);  // the fonts and style the game runs with
+}
 
 void TestSecondaryWindows::windowsHaveTheirCaptionPlaceAndSize_data() {
     QTest::addColumn<WindowFactory>("factory");
@@ -335,6 +342,12 @@ void TestSecondaryWindows::instructionsHoldTheirExactTexts() {
         const auto* label = qobject_cast<const QLabel*>(control);
         QVERIFY(label != nullptr);
         QCOMPARE(label->text(), text);
+        // The whole line shows, with a clear pixel before the frame line.
+        const qreal textEnd = label->x() + QFontMetricsF(label->font()).horizontalAdvance(text);
+        const int frameLine = label->parentWidget()->width() - 1;
+        QVERIFY2(std::ceil(textEnd) < frameLine,
+                 qPrintable(QStringLiteral("text ends at %1").arg(textEnd)));
+        QVERIFY(label->geometry().right() < frameLine);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -76,6 +77,18 @@ std::optional<QMargins> reportedFrame(xcb_connection_t* connection, xcb_window_t
                     static_cast<int>(extents[1]), static_cast<int>(extents[3]));
 }
 
+// The gravity that the window's size hints give, north-west if none.
+std::uint32_t gravityOf(xcb_connection_t* connection, xcb_window_t window) {
+    constexpr std::uint32_t kWinGravityFlag = 1U << 9;
+    constexpr std::size_t kWinGravityField = 17;
+    const auto hints =
+        property(connection, window, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS);
+    if (hints.size() > kWinGravityField && (hints[0] & kWinGravityFlag) != 0) {
+        return hints[kWinGravityField];
+    }
+    return XCB_GRAVITY_NORTH_WEST;
+}
+
 // Adds states to a window that is not mapped yet; the window manager reads
 // them when it takes the window on, and Qt keeps them when it adds its own.
 void addStatesBeforeMapping(xcb_connection_t* connection, xcb_window_t window,
@@ -143,12 +156,7 @@ void FramedPlacement::fitWhenFramed() {
         return;
     }
     if (const auto frame = reportedFrame(connection, window)) {
-        const qreal ratio = window_->devicePixelRatioF();
-        const auto logical = [ratio](int devicePixels) {
-            return static_cast<int>(std::lround(devicePixels / ratio));
-        };
-        fit(QMargins(logical(frame->left()), logical(frame->top()), logical(frame->right()),
-                     logical(frame->bottom())));
+        fitX11(connection, window, *frame);
         return;
     }
     if (--attemptsLeft_ > 0) {
@@ -156,6 +164,33 @@ void FramedPlacement::fitWhenFramed() {
     } else {
         fit(QMargins());  // a manager that never says: the best guess
     }
+}
+
+// Places the client area in device pixels, where the frame is measured, so
+// that the outer frame is exact at any scale factor, also where the frame's
+// width does not divide by it.
+void FramedPlacement::fitX11(xcb_connection_t* connection, xcb_window_t window, QMargins frame) {
+    fitted_ = true;
+    const qreal ratio = window_->devicePixelRatioF();
+    const auto device = [ratio](int logical) {
+        return static_cast<int>(std::lround(logical * ratio));
+    };
+    const QRect outer(device(outer_.x()), device(outer_.y()), device(outer_.width()),
+                      device(outer_.height()));
+    const QRect client = outer.marginsRemoved(frame);
+    // The window manager reads the place by the window's gravity: the
+    // frame's corner for north-west (the default), the client's for static.
+    const QPoint place =
+        gravityOf(connection, window) == XCB_GRAVITY_STATIC ? client.topLeft() : outer.topLeft();
+    const std::array<std::uint32_t, 4> values{
+        static_cast<std::uint32_t>(place.x()), static_cast<std::uint32_t>(place.y()),
+        static_cast<std::uint32_t>(std::max(1, client.width())),
+        static_cast<std::uint32_t>(std::max(1, client.height()))};
+    xcb_configure_window(connection, window,
+                         XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH |
+                             XCB_CONFIG_WINDOW_HEIGHT,
+                         values.data());
+    xcb_flush(connection);
 }
 
 void FramedPlacement::fit(QMargins frame) {

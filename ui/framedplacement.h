@@ -11,8 +11,11 @@
 
 #include <QObject>
 #include <QRect>
+#include <cstdint>
 
 class QWidget;
+struct xcb_connection_t;
+using xcb_window_t = std::uint32_t;
 
 class FramedPlacement : public QObject {
     Q_OBJECT
@@ -32,6 +35,7 @@ class FramedPlacement : public QObject {
     // Fits the window once the frame is known; tries again shortly if not.
     void fitWhenFramed();
     void fit(QMargins frame);
+    void fitX11(xcb_connection_t* connection, xcb_window_t window, QMargins frame);
 
     QWidget* window_;
     QRect outer_;

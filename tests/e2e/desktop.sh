@@ -1,0 +1,263 @@
+#!/usr/bin/env bash
+# Runs inside an X server, under a real window manager (openbox, started and
+# stopped here): the game as players meet it on their desktops.
+#  1. The four windows' outer frames (client area plus _NET_FRAME_EXTENTS)
+#     stand at their stored places and sizes, at scale factors 1 and 2; the
+#     three small windows stay off the taskbar.
+#  2. After a click on the Instructions window, the arrow keys steer again
+#     from the next tick on.
+#  3. With Rabbit.bmp missing, Start shows one report; after OK it does not
+#     come back, Pause works, and closing the main window ends with code 0.
+#  4. In a window made smaller than its contents, the arrow keys steer
+#     without scrolling the view.
+# Usage: desktop.sh GAME SHOW_WINDOWS CLOSE_WINDOW MEDIA_DIR SHOT_DIR
+set -euo pipefail
+export QT_QPA_PLATFORM=xcb  # a real X window, whatever the caller set
+game=$(realpath "$1") show_windows=$(realpath "$2") close_window=$(realpath "$3")
+media=$(realpath "$4") shots=$5
+mkdir -p "$shots"
+shots=$(realpath "$shots")
+work=$(mktemp -d)
+
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAILED: $*" >&2
+    exit 1
+}
+
+# Waits (at most about 10 s) for a visible window with exactly this title.
+window_named() {
+    local found
+    for _ in $(seq 100); do
+        found=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) || true
+        if [[ -n $found ]]; then
+            echo "$found"
+            return 0
+        fi
+        sleep 0.1
+    done
+    return 1
+}
+
+no_window_named() {
+    ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1
+}
+
+# The outer frame of a window as "x y width height": its client area on the
+# screen grown by the frame that the window manager reports.
+outer_frame() {
+    local info x y width height extents left right top bottom
+    info=$(xwininfo -id "$1")
+    x=$(awk '/Absolute upper-left X/ {print $NF}' <<<"$info")
+    y=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info")
+    width=$(awk '/^ *Width:/ {print $NF}' <<<"$info")
+    height=$(awk '/^ *Height:/ {print $NF}' <<<"$info")
+    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ',')
+    [[ -n $extents ]] || extents="0 0 0 0"
+    read -r left right top bottom <<<"$extents"
+    echo "$((x - left)) $((y - top)) $((width + left + right)) $((height + top + bottom))"
+}
+
+# Whether an outer frame "x y width height" is the wanted one. Qt keeps a
+# window's size in whole pixels of its scale, so where the frame's width or
+# height in screen pixels does not divide by the scale factor, the client
+# area, and with it the frame, may be one screen pixel larger or smaller.
+frame_fits() {
+    local -a got want
+    read -ra got <<<"$1"
+    read -ra want <<<"$2"
+    ((got[0] == want[0] && got[1] == want[1])) || return 1
+    for i in 2 3; do
+        local slack=$((got[i] - want[i]))
+        ((slack == 0 || ($3 > 1 && slack * slack == 1))) || return 1
+    done
+}
+
+# Finishes the game by closing its main window; it must end with code 0.
+close_game() {
+    local window=$1 pid=$2 status=0
+    "$close_window" "$window"
+    for _ in $(seq 100); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$pid" 2>/dev/null && fail "the program did not end after its main window closed"
+    wait "$pid" || status=$?
+    ((status == 0)) || fail "exit code $status"
+}
+
+start_game() {  # start_game DIR: starts the game there; sets game_pid and main_window
+    (cd "$1" && exec "$game") &
+    game_pid=$!
+    pids+=("$game_pid")
+    main_window=$(window_named 'Quillbar By Venmaro') || fail "the main window did not show"
+    sleep 0.5
+    client_origin "$main_window"
+}
+
+client_origin() {  # sets X, Y: where the client area of a window begins on the screen
+    local info
+    info=$(xwininfo -id "$1")
+    X=$(awk '/Absolute upper-left X/ {print $NF}' <<<"$info")
+    Y=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info")
+}
+
+click() {  # click X Y, in the client area of the main window
+    xdotool mousemove "$((X + $1))" "$((Y + $2))" click 1
+}
+
+# The Start and Pause buttons lie at 584..659 by 32..57 and 584..659 by
+# 64..89 of the client area, which begins below the menu bar (about 20
+# pixels high).
+start_button=(621 64)
+pause_button=(621 96)
+
+# How the first snake's green cells lie on the board: "column" when they
+# all lie in one column, "row" when in one row, else "bent".
+snake_shape() {
+    import -window root "$work/board.png"
+    cp "$work/board.png" "$shots/openbox-last-board.png"
+    convert "$work/board.png" -crop "560x580+$((X + 3))+$((Y + 20))" +repage txt:- |
+        awk -F'[,: ]+' '/#008000/ {
+            if (n++ == 0) { minx = maxx = $1; miny = maxy = $2 }
+            if ($1 < minx) minx = $1; if ($1 > maxx) maxx = $1
+            if ($2 < miny) miny = $2; if ($2 > maxy) maxy = $2
+        } END {
+            if (n == 0) print "none"
+            else if (maxx - minx < 22) print "column"
+            else if (maxy - miny < 22) print "row"
+            else print "bent"
+        }'
+}
+
+openbox --sm-disable >/dev/null 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.1
+done
+xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "openbox did not start"
+
+# --- 1. frames -------------------------------------------------------------
+for scale in 1 2; do
+    (cd "$media" && QT_SCALE_FACTOR=$scale exec "$show_windows") &
+    probe=$!
+    pids+=("$probe")
+    while IFS='|' read -r title x y width height skip; do
+        window=$(window_named "$title") || fail "no window \"$title\""
+        want="$((x * scale)) $((y * scale)) $((width * scale)) $((height * scale))"
+        got=""
+        for _ in $(seq 50); do  # the frame is fitted once the manager has framed it
+            got=$(outer_frame "$window")
+            frame_fits "$got" "$want" "$scale" && break
+            sleep 0.1
+        done
+        echo "scale $scale, \"$title\": outer frame $got (stored $want)"
+        frame_fits "$got" "$want" "$scale" || fail "\"$title\" has its outer frame at $got, not $want"
+        states=$(xprop -id "$window" _NET_WM_STATE)
+        if [[ $skip == yes ]]; then
+            [[ $states == *_NET_WM_STATE_SKIP_TASKBAR* ]] || fail "\"$title\" is on the taskbar"
+            [[ $states == *_NET_WM_STATE_SKIP_PAGER* ]] || fail "\"$title\" is on the pager"
+        else
+            [[ $states != *_NET_WM_STATE_SKIP_TASKBAR* ]] || fail "\"$title\" is off the taskbar"
+        fi
+    done <<'WINDOWS'
+Quillbar By Venmaro|-1|22|1025|670|no
+About Quillbar|219|141|639|385|yes
+Instructions for Quillbar|179|107|482|498|yes
+New High Score|198|96|779|480|yes
+WINDOWS
+    import -window root "$shots/openbox-scale$scale.png"
+    close_game "$(window_named 'Quillbar By Venmaro')" "$probe"
+done
+
+# --- 2. keys steer again after a small window was clicked -----------------
+start_game "$media"
+click "${start_button[@]}"
+sleep 0.3
+xdotool key alt+h i
+instructions=$(window_named 'Instructions for Quillbar') || fail "Instructions did not open"
+# Out of the board's way, then clicked: it becomes the active window.
+xdotool windowmove "$instructions" 1300 100
+sleep 0.3
+# Every change of the active window, as the window manager announces it.
+xprop -root -spy _NET_ACTIVE_WINDOW >"$work/active.log" 2>/dev/null &
+spy=$!
+pids+=("$spy")
+sleep 0.2
+xdotool mousemove 1400 300 click 1
+sleep 0.6  # three ticks
+kill "$spy"
+hex() { printf '0x%x' "$1"; }
+echo "active windows: $(sed 's/.*# //' "$work/active.log" | tr '\n' ' ')"
+sed 's/.*# //' "$work/active.log" | grep -q -x -- "$(hex "$instructions")" ||
+    fail "a click did not make the Instructions window active"
+[[ $(sed 's/.*# //' "$work/active.log" | tail -n 1) == "$(hex "$main_window")" ]] ||
+    fail "the ticks did not make the main window active again"
+client_origin "$main_window"
+# Whatever way the snake went, Left then Up leave it going up, and then Left
+# leaves it going left: one column, then one row. Keys that did not steer
+# would leave it going straight all along.
+xdotool key Left
+sleep 0.3
+xdotool key Up
+sleep 1.8
+shape=$(snake_shape)
+echo "after Left, Up: the snake lies in one $shape"
+[[ $shape == column ]] || fail "the keys did not steer after the Instructions window was clicked"
+xdotool key Left
+sleep 1.8
+shape=$(snake_shape)
+echo "after Left: the snake lies in one $shape"
+[[ $shape == row ]] || fail "the keys did not steer"
+import -window root "$shots/openbox-keys.png"
+close_game "$main_window" "$game_pid"
+
+# --- 3. a report that lets go -----------------------------------------------
+mkdir "$work/no-rabbit"
+cp "$media/Poison.bmp" "$media/eat.wav" "$media/ouch.wav" "$work/no-rabbit/"
+start_game "$work/no-rabbit"
+click "${start_button[@]}"
+report=$(window_named 'Quillbar') || fail "no report after Start without Rabbit.bmp"
+import -window root "$shots/openbox-report.png"
+xdotool windowactivate --sync "$report" key Return
+for _ in $(seq 50); do no_window_named 'Quillbar' && break; sleep 0.1; done
+no_window_named 'Quillbar' || fail "the report did not close on OK"
+sleep 1.5  # more than seven ticks, each failing again
+no_window_named 'Quillbar' || fail "the report came back after OK"
+import -window "$main_window" "$work/running.png"
+click "${pause_button[@]}"
+sleep 0.3
+import -window "$main_window" "$work/paused.png"
+changed=$(compare -metric AE "$work/running.png" "$work/paused.png" null: 2>&1 || true)
+echo "pixels changed by Pause after the report: $changed"
+((changed > 0)) || fail "Pause did nothing after the report"
+no_window_named 'Quillbar' || fail "a report came back"
+close_game "$main_window" "$game_pid"
+
+# --- 4. arrow keys in a window smaller than its contents ------------------
+start_game "$media"
+xdotool windowsize "$main_window" 800 480
+sleep 0.5
+click "${start_button[@]}"
+sleep 0.2
+click "${pause_button[@]}"
+xdotool key a  # any key writes both length edits
+sleep 0.3
+import -window "$main_window" "$work/before-keys.png"
+cp "$work/before-keys.png" "$shots/openbox-small-window-before.png"
+xdotool key Down Down Right Up Left
+sleep 0.3
+import -window "$main_window" "$work/after-keys.png"
+cp "$work/after-keys.png" "$shots/openbox-small-window.png"
+changed=$(compare -metric AE "$work/before-keys.png" "$work/after-keys.png" null: 2>&1 || true)
+echo "pixels changed by the arrow keys in a paused, scrolled window: $changed"
+((changed == 0)) || fail "the arrow keys changed what the window shows"
+close_game "$main_window" "$game_pid"
+echo "all desktop checks passed"

@@ -8,6 +8,7 @@ class HighScoreWindow;
 class InstructionsWindow;
 class MainWindow;
 class QApplication;
+class QWidget;
 
 // Sets what every window of the program shares: the application's name, the
 // default font (with stand-ins for the fonts the layouts name), the style and
@@ -24,3 +25,8 @@ struct GameWindows {
 // Creates Form1 (shown at its place and size) and then Form2, Form3 and
 // Form4, hidden.
 GameWindows createWindows();
+
+// When the session or a terminal asks the program to end (SIGTERM, SIGINT,
+// SIGHUP), the main window is closed as by its close button, and the program
+// ends as it does then. Call once, from the program's start.
+void closeOnTerminationSignals(QWidget* mainWindow);

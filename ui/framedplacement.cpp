@@ -143,11 +143,18 @@ void FramedPlacement::fitWhenFramed() {
     }
     xcb_connection_t* connection = x11Connection();
     if (connection == nullptr) {
-        // Qt draws or knows the frame itself once the window exists.
+        // Qt knows the frame itself; on Wayland it draws it, once the window
+        // has been mapped.
         const QRect frame = window_->frameGeometry();
         const QRect client = window_->geometry();
-        fit(QMargins(client.left() - frame.left(), client.top() - frame.top(),
-                     frame.right() - client.right(), frame.bottom() - client.bottom()));
+        const QMargins margins(client.left() - frame.left(), client.top() - frame.top(),
+                               frame.right() - client.right(), frame.bottom() - client.bottom());
+        const bool decorated = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+        if (margins.isNull() && decorated && --attemptsLeft_ > 0) {
+            QTimer::singleShot(kRetryInterval, this, &FramedPlacement::fitWhenFramed);
+            return;
+        }
+        fit(margins);
         return;
     }
     const auto window = static_cast<xcb_window_t>(window_->winId());

@@ -8,6 +8,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     configureApplication(app);
     const GameWindows windows = createWindows();
+    closeOnTerminationSignals(windows.main.get());
     QApplication::exec();
     return 0;
 }

@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# The game on a Wayland session, natively: a headless weston (started and
+# stopped here) as the compositor. The game starts, shows its main window
+# with the empty board, and ends with code 0 when the session asks it to
+# end (SIGTERM), which closes the main window as its close button does.
+# Usage: wayland.sh GAME MEDIA_DIR SHOT_DIR
+set -euo pipefail
+game=$(realpath "$1") media=$(realpath "$2") shots=$3
+mkdir -p "$shots"
+shots=$(realpath "$shots")
+work=$(mktemp -d)
+chmod 700 "$work"
+
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAILED: $*" >&2
+    exit 1
+}
+
+export XDG_RUNTIME_DIR=$work
+export WAYLAND_DISPLAY=quillbar-test
+unset DISPLAY  # no X server to fall back on
+# --debug lets the test take screenshots; pixman renders without a GPU.
+weston --backend=headless-backend.so --use-pixman --debug --idle-time=0 \
+    --socket="$WAYLAND_DISPLAY" --width=1280 --height=1024 >"$work/weston.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do
+    [[ -S $work/$WAYLAND_DISPLAY ]] && break
+    sleep 0.1
+done
+[[ -S $work/$WAYLAND_DISPLAY ]] || fail "weston did not start: $(cat "$work/weston.log")"
+
+(cd "$media" && QT_QPA_PLATFORM=wayland exec "$game") 2>"$work/game.log" &
+game_pid=$!
+pids+=("$game_pid")
+
+# The empty board is 550 x 550 silver pixels.
+silver=0
+for _ in $(seq 30); do
+    sleep 0.5
+    kill -0 "$game_pid" 2>/dev/null || fail "the game ended: $(cat "$work/game.log")"
+    rm -f "$work"/wayland-screenshot-*.png
+    (cd "$work" && timeout 10 weston-screenshooter) || continue
+    shot=$(ls "$work"/wayland-screenshot-*.png 2>/dev/null | head -n 1)
+    [[ -n $shot ]] || continue
+    silver=$(convert "$shot" -fill black +opaque 'rgb(192,192,192)' -fill white \
+        -opaque 'rgb(192,192,192)' -format '%[fx:round(mean*w*h)]' info:)
+    if ((silver >= 550 * 550)); then
+        cp "$shot" "$shots/wayland.png"
+        break
+    fi
+done
+echo "silver pixels on the Wayland screen: $silver"
+((silver >= 550 * 550)) || fail "the main window with its board did not show"
+
+kill -TERM "$game_pid"
+status=0
+for _ in $(seq 100); do
+    kill -0 "$game_pid" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$game_pid" 2>/dev/null && fail "the game did not end"
+wait "$game_pid" || status=$?
+echo "exit code $status"
+((status == 0)) || fail "exit code $status: $(cat "$work/game.log")"
+echo "the game ran natively on Wayland"

@@ -37,8 +37,8 @@ void configureApplication(QApplication& app) {
     font.setPixelSize(11);
     QApplication::setFont(font);
     // The program's icon, on the ground of the window manager's choosing.
-    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(
-        withTransparentGround(QImage(QStringLiteral(":/images/MAINICON.bmp"))))));
+    QApplication::setWindowIcon(
+        QIcon(withTransparentGround(QImage(QStringLiteral(":/images/MAINICON.bmp")))));
     app.setQuitOnLastWindowClosed(false);  // closing the main window quits
 }
 

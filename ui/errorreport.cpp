@@ -1,8 +1,9 @@
 #include "errorreport.h"
 
 #include <QMessageBox>
+#include <QTimer>
 
-ErrorReport::ErrorReport(QWidget* owner) : QObject(owner), owner_(owner) {}
+ErrorReport::ErrorReport(QWidget* owner) : owner_(owner) {}
 
 QString ErrorReport::withFullStop(const QString& message) {
     if (!message.isEmpty() && message.back() > QLatin1Char('.')) {
@@ -15,6 +16,13 @@ void ErrorReport::report(const QString& message) {
     if (isOpen()) {
         return;
     }
+    pending_ = true;
+    // The owner outlives this report, so the posted call never outlives it.
+    QTimer::singleShot(0, owner_, [this, message] { open(message); });
+}
+
+void ErrorReport::open(const QString& message) {
+    pending_ = false;
     auto* box = new QMessageBox(QMessageBox::Critical, QStringLiteral("Quillbar"),
                                 withFullStop(message), QMessageBox::Ok, owner_);
     box->setObjectName(QStringLiteral("ErrorReport"));

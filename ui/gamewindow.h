@@ -5,8 +5,6 @@
 
 #include <QWidget>
 
-class QLabel;
-
 class GameWindow : public QWidget {
     Q_OBJECT
   public:
@@ -18,7 +16,5 @@ class GameWindow : public QWidget {
     void adoptStoredLayout();
 
   private:
-    static void keepClearOfFrame(QLabel* label);
-
     QPoint place_;
 };

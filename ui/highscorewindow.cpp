@@ -1,5 +1,6 @@
 #include "highscorewindow.h"
 
+#include "labeltext.h"
 #include "ui_highscorewindow.h"
 
 namespace {
@@ -20,5 +21,5 @@ void HighScoreWindow::setScore(int score) {
     ui_->LabelScore->setText(QString::number(score));
     // The label sizes itself to its number, so its black ground covers no
     // more of the trophy on the right than the digits need.
-    ui_->LabelScore->adjustSize();
+    sizeToText(ui_->LabelScore);
 }

@@ -15,6 +15,7 @@
 #include "boardview.h"
 #include "highscorewindow.h"
 #include "instructionswindow.h"
+#include "labeltext.h"
 #include "soundplayer.h"
 #include "ui_mainwindow.h"
 
@@ -85,12 +86,7 @@ MainWindow::MainWindow(QWidget* parent)
       sound_(new SoundPlayer(this)),
       waitFunction_([](int ms) { QThread::msleep(static_cast<unsigned long>(ms)); }) {
     ui_->setupUi(this);
-    // Labels size themselves to their text; the pictures keep their boxes.
-    for (QLabel* label : findChildren<QLabel*>()) {
-        if (label->pixmap().isNull()) {
-            label->adjustSize();
-        }
-    }
+    sizeLabelsToText(this);
     auto* sliderStyle = new InsetSliderStyle;
     sliderStyle->setParent(ui_->TrackBarLevel);
     ui_->TrackBarLevel->setStyle(sliderStyle);

@@ -5,23 +5,13 @@
 
 #include <utility>
 
-QImage withTransparentGround(const QImage& picture) {
-    if (picture.isNull()) {
-        return picture;
+QPixmap withTransparentGround(const QImage& picture) {
+    QPixmap pixmap = QPixmap::fromImage(picture);
+    if (!pixmap.isNull()) {
+        const QColor ground = picture.pixelColor(0, picture.height() - 1);
+        pixmap.setMask(pixmap.createMaskFromColor(ground, Qt::MaskInColor));
     }
-    // Opaque pixels are the same premultiplied or not, and a left-out pixel
-    // is 0 in both forms, so the keyed image needs no second pass.
-    QImage keyed = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const QRgb key = reinterpret_cast<const QRgb*>(keyed.constScanLine(keyed.height() - 1))[0];
-    for (int y = 0; y < keyed.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(keyed.scanLine(y));
-        for (int x = 0; x < keyed.width(); ++x) {
-            if (line[x] == key) {
-                line[x] = 0;
-            }
-        }
-    }
-    return keyed;
+    return pixmap;
 }
 
 PictureView::PictureView(QWidget* parent) : QWidget(parent) {
@@ -62,7 +52,7 @@ void PictureView::preparePixmap() {
     } else if (!transparent_) {
         pixmap_ = QPixmap::fromImage(picture_);
     } else {
-        pixmap_ = QPixmap::fromImage(withTransparentGround(picture_));
+        pixmap_ = withTransparentGround(picture_);
     }
     pixmapReady_ = true;
 }

@@ -16,7 +16,7 @@
 class QPaintEvent;
 
 // The picture with every pixel of its bottom-left pixel's colour left out.
-QImage withTransparentGround(const QImage& picture);
+QPixmap withTransparentGround(const QImage& picture);
 
 class PictureView : public QWidget {
     Q_OBJECT

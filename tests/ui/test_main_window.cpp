@@ -629,11 +629,25 @@ class TestMainWindow : public QObject {
         QCOMPARE(ErrorReport::withFullStop(message), shown);
     }
 
+    void aFailingRepaintReportsAfterThePaintHasReturned() {
+        QTest::mouseClick(control<QPushButton>("ButtonBegin"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>("ButtonPause"), Qt::LeftButton);
+        QFile::remove(mediaDir_.filePath("Rabbit.bmp"));
+        main().board()->repaint();
+        QVERIFY(main().errorReport().isOpen());
+        QVERIFY(main().errorReport().box() == nullptr);
+        QTRY_VERIFY(main().errorReport().box() != nullptr);
+        QCOMPARE(main().errorReport().box()->text(),
+                 QStringLiteral("Cannot open file Rabbit.bmp."));
+    }
+
     void missingPictureIsReportedOnceAtATime() {
         QFile::remove(mediaDir_.filePath("Rabbit.bmp"));
         QTest::mouseClick(control<QPushButton>("ButtonBegin"), Qt::LeftButton);
+        // The report opens once the failing command has returned.
+        QVERIFY(main().errorReport().isOpen());
+        QTRY_VERIFY(main().errorReport().box() != nullptr);
         QMessageBox* box = main().errorReport().box();
-        QVERIFY(box != nullptr);
         QCOMPARE(box->windowTitle(), QStringLiteral("Quillbar"));
         QCOMPARE(box->text(), QStringLiteral("Cannot open file Rabbit.bmp."));
         QCOMPARE(box->icon(), QMessageBox::Critical);
@@ -662,6 +676,7 @@ class TestMainWindow : public QObject {
         // A step the player asks for and that fails is reported, once.
         QTest::mouseClick(control<QPushButton>("ButtonStep"), Qt::LeftButton);
         QVERIFY(main().errorReport().isOpen());
+        QTRY_VERIFY(main().errorReport().box() != nullptr);
         QCOMPARE(main().findChildren<QMessageBox*>().size(), 1);
         main().errorReport().box()->close();
         QTRY_VERIFY(!main().errorReport().isOpen());

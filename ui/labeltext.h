@@ -1,0 +1,14 @@
+// How every label of the game's windows fits its text: it sizes itself to
+// its text, growing and shrinking with it. A line in a framed group keeps
+// clear of the group's right frame line: where the stand-in font runs wider
+// than the font the layout was made for, it is set a little tighter, never
+// cut.
+#pragma once
+
+class QLabel;
+class QWidget;
+
+void sizeToText(QLabel* label);
+
+// Sizes every text label inside a window; picture labels keep their boxes.
+void sizeLabelsToText(QWidget* window);

@@ -13,6 +13,7 @@ test_packages=(
     libgtest-dev libbenchmark-dev
     xvfb xauth xdotool x11-utils imagemagick libx11-dev
     desktop-file-utils appstream
+    dpkg-dev file lintian man-db
 )
 
 wanted=("${run_packages[@]}")

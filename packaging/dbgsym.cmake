@@ -27,6 +27,13 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
 
     file(MAKE_DIRECTORY "${tree}/usr/share/doc")
     file(CREATE_LINK "${main_package}" "${tree}/usr/share/doc/${main_package}-dbgsym" SYMBOLIC)
+    file(GLOB_RECURSE folders LIST_DIRECTORIES true "${tree}/usr/*")
+    foreach(folder IN ITEMS "${tree}/usr" LISTS folders)
+        if(IS_DIRECTORY "${folder}" AND NOT IS_SYMLINK "${folder}")
+            file(CHMOD "${folder}" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
+                GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+        endif()
+    endforeach()
 
     execute_process(COMMAND "${dpkg_deb}" --root-owner-group --build "${tree}" "${package}"
         OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)

@@ -121,11 +121,9 @@ if [[ ${1:-} == --in-x ]]; then
     exec_line=$(sed -n 's/^Exec=//p' "$entry")
     path_line=$(sed -n 's/^Path=//p' "$entry")
     wm_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
-    [[ $exec_line == quillbar && $path_line == /usr/share/games/quillbar ]] ||
+    [[ $exec_line == /usr/games/quillbar && $path_line == /usr/share/games/quillbar ]] ||
         fail "desktop entry: Exec=$exec_line Path=$path_line"
-    command=$(PATH=$root/usr/games:$root/usr/bin command -v "$exec_line") ||
-        fail "$exec_line is not in the package"
-    play "$command" "$root$path_line" "$root$path_line" "$wm_class"
+    play "$root$exec_line" "$root$path_line" "$root$path_line" "$wm_class"
 
     check_command_line "$root/usr/games/quillbar"
 
@@ -175,6 +173,8 @@ diff -u - "$work/installed" <<EOF || fail "files or modes of the source install"
 -rw-r--r-- share/quillbar/ouch.wav
 EOF
 desktop-file-validate "$prefix/share/applications/$app.desktop"
+grep -qx "Exec=$prefix/bin/quillbar" "$prefix/share/applications/$app.desktop" ||
+    fail "the desktop entry's Exec is not the command"
 grep -qx "Path=$prefix/share/quillbar" "$prefix/share/applications/$app.desktop" ||
     fail "the desktop entry's Path is not the data folder"
 zgrep -qF "$prefix/share/quillbar" "$prefix/share/man/man6/quillbar.6.gz" ||

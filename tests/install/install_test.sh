@@ -50,8 +50,8 @@ play() {
         fail "window class is not $wm_class: $(xprop -id "$window" WM_CLASS)"
     sleep 0.5
     eval "$(xdotool getwindowgeometry --shell "$window")"  # X, Y: the client area
-    local found=0 attempt cream
-    for attempt in 1 2 3; do
+    local found=0 cream
+    for _ in 1 2 3; do
         xdotool mousemove --sync $((X + 621)) $((Y + 20 + 44)) click 1  # Start
         sleep 0.3
         if xdotool search --onlyvisible --name '^Quillbar$' >/dev/null; then

@@ -9,4 +9,16 @@ if(QUILLBAR_SANITIZE)
     target_compile_options(quillbar_options INTERFACE
         -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     target_link_options(quillbar_options INTERFACE -fsanitize=address,undefined)
+else()
+    # Debian's default hardening: a stack protector, bounds-checked libc
+    # calls, read-only relocations resolved at start-up, and a
+    # position-independent executable. _FORTIFY_SOURCE only works on
+    # optimised code, so an unoptimised Debug build goes without it.
+    include(CheckPIESupported)
+    check_pie_supported(LANGUAGES CXX)
+    set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+    target_compile_options(quillbar_options INTERFACE
+        -fstack-protector-strong
+        $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-D_FORTIFY_SOURCE=2>)
+    target_link_options(quillbar_options INTERFACE LINKER:-z,relro,-z,now)
 endif()

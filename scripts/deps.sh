@@ -14,6 +14,7 @@ test_packages=(
     xvfb xauth xdotool x11-utils imagemagick libx11-dev
     desktop-file-utils appstream
     openbox weston
+    dpkg-dev file lintian man-db
 )
 
 wanted=("${run_packages[@]}")

@@ -11,6 +11,10 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "aboutwindow.h"
 #include "boardview.h"
 #include "highscorewindow.h"
@@ -177,6 +181,7 @@ void MainWindow::showNumber(StatField field, std::int32_t value) {
             break;
     }
     edit->setText(QString::number(value));
+    changed(edit);
 }
 
 void MainWindow::setGameOverLabelVisible(GameOverLabel label, bool visible) {
@@ -184,6 +189,7 @@ void MainWindow::setGameOverLabelVisible(GameOverLabel label, bool visible) {
                      : label == GameOverLabel::PlayerTwo ? ui_->LabelGameOver2
                                                          : ui_->LabelGameOver3;
     widget->setVisible(visible);
+    changed(widget);
 }
 
 void MainWindow::setTimerEnabled(bool enabled) {
@@ -226,13 +232,23 @@ void MainWindow::showHighScoreWindow(std::int32_t score) {
 
 void MainWindow::processMessages() {
     QApplication::processEvents();
-    // A window paints what changed at its next frame; paint what has been
-    // asked for so far now, so that a blink shows before the next wait.
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->isVisible()) {
+    // A window paints what changed at its next frame; the windows that the
+    // game changed paint their changed parts now, so that a blink shows
+    // before the next wait.
+    const auto windows = std::exchange(windowsToPaint_, {});
+    for (const QPointer<QWidget>& window : windows) {
+        if (window != nullptr && window->isVisible()) {
             QEvent paintNow(QEvent::UpdateRequest);
             QApplication::sendEvent(window, &paintNow);
         }
+    }
+}
+
+void MainWindow::changed(QWidget* widget) {
+    QWidget* window = widget->window();
+    if (std::find(windowsToPaint_.begin(), windowsToPaint_.end(), window) ==
+        windowsToPaint_.end()) {
+        windowsToPaint_.emplace_back(window);
     }
 }
 
@@ -347,6 +363,7 @@ void MainWindow::About1Click() {
         clock.start();
         for (int move = 1; move <= kAboutScrollMoves && picture; ++move) {
             picture->move(picture->x(), picture->y() - 1);
+            changed(picture);
             processMessages();
             const qint64 due = qint64{move} * aboutScrollDuration_ / kAboutScrollMoves;
             keepRunningFor(due - clock.elapsed());

@@ -7,6 +7,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "errorreport.h"
 #include "game.h"
@@ -85,6 +86,9 @@ class MainWindow : public QMainWindow, public quillbar::Presentation {
 
   private:
     void focusSink();
+    // Notes a widget that the game changed: its window paints the change at
+    // the next pass of the message pump.
+    void changed(QWidget* widget);
     // Runs the event loop for about this long.
     static void keepRunningFor(qint64 milliseconds);
 
@@ -119,6 +123,7 @@ class MainWindow : public QMainWindow, public quillbar::Presentation {
     QPointer<HighScoreWindow> highScore_;
     std::function<void(int)> waitFunction_;
     int aboutScrollDuration_ = 1000;  // milliseconds
+    std::vector<QPointer<QWidget>> windowsToPaint_;
     // Set when a failure has been reported; cleared by a drawing that works.
     bool failureReported_ = false;
 };

@@ -13,6 +13,8 @@ test_packages=(
     libgtest-dev libbenchmark-dev
     xvfb xauth xdotool x11-utils imagemagick libx11-dev
     desktop-file-utils appstream
+    qt6-base-private-dev
+    dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0
 )
 
 wanted=("${run_packages[@]}")

@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -8,6 +9,7 @@
 #include <QTimer>
 
 #include "aboutwindow.h"
+#include "boardaccessibility.h"
 #include "boardview.h"
 #include "highscorewindow.h"
 #include "instructionswindow.h"
@@ -22,6 +24,9 @@ namespace {
 
 constexpr int kStepInterval = 200;  // milliseconds
 constexpr int kAboutScrollMoves = 230;
+// A game over ends with the board held still for two seconds; the waits
+// between the blinks of its label are far shorter than this.
+constexpr int kGameOverHold = 1000;  // milliseconds
 
 }  // namespace
 
@@ -99,6 +104,7 @@ int MainWindow::virtualKeyOf(int qtKey, Qt::KeyboardModifiers modifiers) {
 void MainWindow::drawBoard() {
     ui_->PaintBox1->drawBoard(game_.state.board);
     repaintFailureReported_ = false;
+    updateBoardDescription(*ui_->PaintBox1, game_.state);
 }
 
 void MainWindow::showNumber(StatField field, std::int32_t value) {
@@ -134,6 +140,9 @@ void MainWindow::setGameOverLabelVisible(GameOverLabel label, bool visible) {
                      : label == GameOverLabel::PlayerTwo ? ui_->LabelGameOver2
                                                          : ui_->LabelGameOver3;
     widget->setVisible(visible);
+    if (visible) {
+        announceGameOver(label, widget);
+    }
 }
 
 void MainWindow::setTimerEnabled(bool enabled) {
@@ -188,6 +197,9 @@ void MainWindow::processMessages() {
 
 void MainWindow::wait(int milliseconds) {
     waitFunction_(milliseconds);
+    if (milliseconds >= kGameOverHold) {
+        gameOverAnnounced_.fill(false);  // the sequence has ended
+    }
 }
 
 void MainWindow::playSound(quillbar::Sound sound) {
@@ -314,6 +326,18 @@ void MainWindow::focusSink() {
         activateWindow();
     }
     ui_->EditLength->setFocus(Qt::OtherFocusReason);
+}
+
+// The label blinks fifteen times in one sequence; it is announced at its first
+// showing, and again only after the hold that ends the sequence. The label's
+// name is its message.
+void MainWindow::announceGameOver(GameOverLabel label, QWidget* widget) {
+    bool& announced = gameOverAnnounced_[static_cast<std::size_t>(label)];
+    if (!announced) {
+        announced = true;
+        QAccessibleEvent event(widget, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 // ---------------------------------------------------------------------------

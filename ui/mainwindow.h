@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <array>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -83,6 +84,9 @@ class MainWindow : public QMainWindow, public quillbar::Presentation {
 
   private:
     void focusSink();
+    // Tells a screen reader once per game-over sequence that a game-over
+    // label has appeared, however often the label blinks.
+    void announceGameOver(quillbar::GameOverLabel label, QWidget* widget);
     // Every handler runs inside this guard: an escaping error is reported
     // instead of crossing the event loop.
     template <typename Body>
@@ -108,4 +112,6 @@ class MainWindow : public QMainWindow, public quillbar::Presentation {
     // A repaint that fails reports once; further failing repaints stay quiet
     // until a drawing succeeds, so closing the report cannot reopen it.
     bool repaintFailureReported_ = false;
+    // Per game-over label: announced in the sequence that is blinking it.
+    std::array<bool, 3> gameOverAnnounced_{};
 };

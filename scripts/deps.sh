@@ -14,7 +14,7 @@ test_packages=(
     xvfb xauth xdotool x11-utils imagemagick libx11-dev
     desktop-file-utils appstream
     qt6-base-private-dev
-    dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0
+    dbus-daemon dbus-bin at-spi2-core python3-pyatspi gir1.2-atspi-2.0 openbox procps
 )
 
 wanted=("${run_packages[@]}")

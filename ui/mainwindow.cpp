@@ -328,9 +328,9 @@ void MainWindow::focusSink() {
     ui_->EditLength->setFocus(Qt::OtherFocusReason);
 }
 
-// The label blinks fifteen times in one sequence; it is announced at its first
-// showing, and again only after the hold that ends the sequence. The label's
-// name is its message.
+// One sequence shows its label ten times, with short gaps between; the label
+// is announced at its first showing, and again only after the hold that ends
+// the sequence. The label's name is its message.
 void MainWindow::announceGameOver(GameOverLabel label, QWidget* widget) {
     bool& announced = gameOverAnnounced_[static_cast<std::size_t>(label)];
     if (!announced) {

@@ -60,8 +60,14 @@ pids+=($!)
 wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
 wait_for wm_ready
 
+# What a screen reader does when it starts; the game's toolkit then joins the
+# accessibility bus.
+dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+    org.freedesktop.DBus.Properties.Set \
+    string:org.a11y.Status string:ScreenReaderEnabled variant:boolean:true >/dev/null
+
 cd "$media"
-QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$game" &
+QT_QPA_PLATFORM=xcb "$game" &
 pids+=($!)
 
 /usr/bin/python3 "$here/accessibility_check.py"

@@ -15,6 +15,8 @@ test_packages=(
     desktop-file-utils appstream
     openbox weston
     dpkg-dev file lintian man-db
+    qt6-base-private-dev
+    dbus-daemon dbus-bin at-spi2-core python3-pyatspi gir1.2-atspi-2.0 procps
 )
 
 wanted=("${run_packages[@]}")

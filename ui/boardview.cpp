@@ -4,6 +4,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "boardaccessibility.h"
+
 namespace {
 
 constexpr QRgb kSilver = qRgb(192, 192, 192);
@@ -44,6 +46,7 @@ BoardView::BoardView(QWidget* parent)
       olive_(roundedTile(kOlive)) {
     surface_.fill(kBlack);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    installBoardAccessibility();
 }
 
 QImage BoardView::loadPicture(const char* fileName) {

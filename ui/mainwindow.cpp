@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QElapsedTimer>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "aboutwindow.h"
+#include "boardaccessibility.h"
 #include "boardview.h"
 #include "highscorewindow.h"
 #include "instructionswindow.h"
@@ -31,6 +33,9 @@ namespace {
 
 constexpr int kStepInterval = 200;  // milliseconds
 constexpr int kAboutScrollMoves = 230;
+// A game over ends with the board held still for two seconds; the waits
+// between the blinks of its label are far shorter than this.
+constexpr int kGameOverHold = 1000;  // milliseconds
 
 // The level track bar runs its groove and knob inside the ends of its box,
 // as a track bar does, so that at level 10 the knob shows whole beside
@@ -153,6 +158,7 @@ int MainWindow::virtualKeyOf(int qtKey, Qt::KeyboardModifiers modifiers) {
 void MainWindow::drawBoard() {
     ui_->PaintBox1->drawBoard(game_.state.board);
     failureReported_ = false;
+    updateBoardDescription(*ui_->PaintBox1, game_.state);
 }
 
 void MainWindow::showNumber(StatField field, std::int32_t value) {
@@ -190,6 +196,9 @@ void MainWindow::setGameOverLabelVisible(GameOverLabel label, bool visible) {
                                                          : ui_->LabelGameOver3;
     widget->setVisible(visible);
     changed(widget);
+    if (visible) {
+        announceGameOver(label, widget);
+    }
 }
 
 void MainWindow::setTimerEnabled(bool enabled) {
@@ -254,6 +263,9 @@ void MainWindow::changed(QWidget* widget) {
 
 void MainWindow::wait(int milliseconds) {
     waitFunction_(milliseconds);
+    if (milliseconds >= kGameOverHold) {
+        gameOverAnnounced_.fill(false);  // the sequence has ended
+    }
 }
 
 void MainWindow::playSound(quillbar::Sound sound) {
@@ -391,6 +403,18 @@ void MainWindow::focusSink() {
         activateWindow();
     }
     ui_->EditLength->setFocus(Qt::OtherFocusReason);
+}
+
+// One sequence shows its label ten times, with short gaps between; the label
+// is announced at its first showing, and again only after the hold that ends
+// the sequence. The label's name is its message.
+void MainWindow::announceGameOver(GameOverLabel label, QWidget* widget) {
+    bool& announced = gameOverAnnounced_[static_cast<std::size_t>(label)];
+    if (!announced) {
+        announced = true;
+        QAccessibleEvent event(widget, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 // ---------------------------------------------------------------------------

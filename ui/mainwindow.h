@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <array>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -96,6 +97,9 @@ class MainWindow : public QMainWindow, public quillbar::Presentation {
     // the clock and the window system (a tick, a repaint).
     enum class Origin { Player, Clock };
 
+    // Tells a screen reader once per game-over sequence that a game-over
+    // label has appeared, however often the label blinks.
+    void announceGameOver(quillbar::GameOverLabel label, QWidget* widget);
     // Every handler runs inside this guard: an escaping error is reported
     // instead of crossing the event loop. A failure that the player's own
     // command met is reported every time; one that the ticks or repaints keep
@@ -126,4 +130,6 @@ class MainWindow : public QMainWindow, public quillbar::Presentation {
     std::vector<QPointer<QWidget>> windowsToPaint_;
     // Set when a failure has been reported; cleared by a drawing that works.
     bool failureReported_ = false;
+    // Per game-over label: announced in the sequence that is blinking it.
+    std::array<bool, 3> gameOverAnnounced_{};
 };

@@ -1,0 +1,229 @@
+"""Reads and plays the running game through AT-SPI, as a screen reader would.
+
+Started by accessibility.sh with the accessibility bus, a window manager and
+the game running. Checks the names of the main window's controls and the
+board's description from outside the process, walks the Tab order with the
+keyboard, hears a game over announced once, opens and closes both Help windows
+with the keyboard, starts a game and pauses it through the button's action.
+Exits with 0 when all holds.
+"""
+
+import re
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+MAIN_TITLE = "Quillbar By Venmaro"
+EXPECTED = {  # name -> role, for the main window's controls
+    "First player's length": "text",
+    "First player's score": "text",
+    "First player's time": "text",
+    "Second player's length": "text",
+    "Second player's score": "text",
+    "Second player's time": "text",
+    "Highest score": "text",
+    "Level number": "text",
+    "Steering keys": "text",
+    "Game level": "slider",
+    "Start game": "push button",
+    "Pause": "push button",
+    "Step": "push button",
+    "Player 2 up": "push button",
+    "Player 2 down": "push button",
+    "Player 2 left": "push button",
+    "Player 2 right": "push button",
+    "1 Player": "radio button",
+    "Box": "radio button",
+    "Board": "image",
+}
+RUNNING = re.compile(
+    r"^First snake's head at column \d+, row \d+, moving (up|down|left|right), "
+    r"length \d+; \d+ rabbits? and \d+ skulls? on the board\.$")
+failures = []
+
+
+def check(condition, message):
+    print(("ok    " if condition else "FAIL  ") + message, flush=True)
+    if not condition:
+        failures.append(message)
+
+
+def pump(seconds):
+    """Lets the client's event loop run, delivering the events that arrive."""
+    loop = GLib.MainLoop()
+    GLib.timeout_add(int(seconds * 1000), loop.quit)
+    loop.run()
+
+
+def key(*keys):
+    subprocess.run(["xdotool", "key", "--delay", "80", *keys], check=True)
+    pump(0.3)
+
+
+def descendants(node):
+    for child in node:
+        if child is not None:
+            yield child
+            yield from descendants(child)
+
+
+def find_frame(title, seconds=20):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is None:
+                continue
+            for frame in app:
+                if frame is not None and frame.name == title:
+                    return frame
+        pump(0.2)
+    return None
+
+
+def showing(title):
+    frame = find_frame(title, seconds=0.5)
+    return frame is not None and frame.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def wait_showing(title, wanted, seconds=5):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        if showing(title) == wanted:
+            return True
+        pump(0.2)
+    return False
+
+
+def active_title():
+    result = subprocess.run(["xdotool", "getactivewindow", "getwindowname"],
+                            capture_output=True, text=True, check=False)
+    return result.stdout.strip()
+
+
+def wait_active(title, seconds=5):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        if active_title() == title:
+            return True
+        pump(0.1)
+    return False
+
+
+def focused(frame):
+    for node in descendants(frame):
+        if node.getState().contains(pyatspi.STATE_FOCUSED):
+            return node.name
+    return None
+
+
+def main():
+    frame = find_frame(MAIN_TITLE)
+    if frame is None:
+        print("the game's main window never reached the accessibility bus")
+        return 1
+    # The window manager gives the new window the focus, and the window gives
+    # it to its first Tab stop.
+    deadline = time.monotonic() + 3
+    while focused(frame) is None and time.monotonic() < deadline:
+        pump(0.2)
+    if focused(frame) is None:
+        print(f"no focus yet, active window: '{active_title()}'")
+        key("alt+Tab")
+        deadline = time.monotonic() + 5
+        while focused(frame) is None and time.monotonic() < deadline:
+            pump(0.2)
+
+    # Names and roles, read from outside.
+    nodes = {node.name: node for node in descendants(frame) if node.name}
+    for name, role in EXPECTED.items():
+        node = nodes.get(name)
+        check(node is not None and node.getRoleName() == role,
+              f'"{name}" is a {role}' + ("" if node is None else f" ({node.getRoleName()})"))
+    board = nodes.get("Board")
+    if board is None:
+        return 1
+    deadline = time.monotonic() + 5
+    while not board.description and time.monotonic() < deadline:
+        pump(0.2)
+    print("board before the first game:", board.description)
+    check(board.description.endswith("on the board."), "the board has a description")
+
+    # The keyboard: the first Tab stop has the focus; Tab walks on to Step.
+    check(focused(frame) == "Game level", f"the focus starts on Game level ({focused(frame)})")
+    for name in ["Level number", "Start game", "Pause", "Step"]:
+        key("Tab")
+        check(focused(frame) == name, f"Tab reaches {name} ({focused(frame)})")
+
+    # Step before the first game ends the first snake: heard once, although
+    # its label blinks.
+    heard = []
+    blinks = []
+
+    def on_name(event):
+        heard.append(event.source)
+
+    def on_showing(event):
+        if event.detail1 == 1:
+            blinks.append(event.source)
+
+    pyatspi.Registry.registerEventListener(on_name, "object:property-change:accessible-name")
+    pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
+    pump(0.5)
+    key("space")
+    pump(4.5)  # the blink and the hold of two seconds
+    pyatspi.Registry.deregisterEventListener(on_name, "object:property-change:accessible-name")
+    pyatspi.Registry.deregisterEventListener(on_showing, "object:state-changed:showing")
+    game_over = [source.name for source in heard if "Game Over!" in (source.name or "")]
+    print(f"game-over announcements {game_over}; 'showing' events from the blink {len(blinks)}")
+    check(game_over == ['Player 1 : "Game Over!"'], "the game over is announced once")
+    check(focused(frame) == "Steering keys", f"the focus is on the sink ({focused(frame)})")
+
+    # The Help windows: opened by the menu's access keys, closed by the
+    # window manager's key. A Help window opens without taking the focus from
+    # the game; the window manager's Alt+Tab goes to it, and back to the game
+    # when closing it left no window active.
+    for letter, title in [("i", "Instructions for Quillbar"), ("a", "About Quillbar")]:
+        key("alt+h", letter)
+        check(wait_showing(title, True), f"Alt+H {letter.upper()} opens {title}")
+        if not wait_active(title, seconds=1):
+            key("alt+Tab")
+        if not wait_active(title):
+            check(False, f"{title} is the active window ({active_title()})")
+            return 1
+        key("alt+F4")
+        check(wait_showing(title, False), f"Alt+F4 closes {title}")
+        if not wait_active(MAIN_TITLE, seconds=1):
+            key("alt+Tab")
+        check(wait_active(MAIN_TITLE), "the game is the active window again")
+    # Start with the keyboard: from the sink, Tab wraps round to the start.
+    for name in ["Game level", "Level number", "Start game"]:
+        key("Tab")
+        check(focused(frame) == name, f"Tab reaches {name} ({focused(frame)})")
+    key("space")
+    pump(0.5)
+    first = board.description
+    pump(1.0)
+    second = board.description
+    print("board while running:", first, "/", second)
+    check(RUNNING.match(first) is not None and RUNNING.match(second) is not None,
+          "the board tells where the snake is")
+    check(first != second, "the description follows the game")
+
+    # While the game runs every tick takes the focus back to the sink, so a
+    # screen reader presses Pause through the button's action.
+    pause = nodes["Pause"]
+    pause.queryAction().doAction(0)
+    pump(0.5)
+    paused = board.description
+    pump(0.6)
+    check(board.description == paused, "the game stands still after Pause")
+    check(pause.name == "Resume", f"the button now reads Resume ({pause.name})")
+
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

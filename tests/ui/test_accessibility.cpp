@@ -1,0 +1,450 @@
+// What a screen reader is told: the names of the controls, the board's
+// description, the announcements of a game over and of a new best score, and
+// play with the keyboard alone. Runs on the offscreen platform, where the
+// accessibility layer is switched on by hand and its events are caught before
+// they would go to a screen reader.
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSet>
+#include <QSlider>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+#include <vector>
+
+#include "aboutwindow.h"
+#include "application.h"
+#include "boardaccessibility.h"
+#include "boardview.h"
+#include "highscorewindow.h"
+#include "instructionswindow.h"
+#include "mainwindow.h"
+
+namespace {
+
+struct CaughtEvent {
+    QAccessible::Event type;
+    QObject* object;
+    QString name;  // the object's accessible name when the event was sent
+};
+
+std::vector<CaughtEvent>& caughtEvents() {
+    static std::vector<CaughtEvent> events;
+    return events;
+}
+
+void catchEvent(QAccessibleEvent* event) {
+    QAccessibleInterface* iface = event->accessibleInterface();
+    caughtEvents().push_back({event->type(), event->object(),
+                              iface != nullptr ? iface->text(QAccessible::Name) : QString()});
+}
+
+int countEvents(QAccessible::Event type, const QObject* object) {
+    int count = 0;
+    for (const CaughtEvent& event : caughtEvents()) {
+        count += event.type == type && event.object == object ? 1 : 0;
+    }
+    return count;
+}
+
+// Calls `visit` for the interface and everything below it.
+void walk(QAccessibleInterface* iface, const std::function<void(QAccessibleInterface*)>& visit) {
+    visit(iface);
+    for (int i = 0; i < iface->childCount(); ++i) {
+        if (QAccessibleInterface* child = iface->child(i)) {
+            walk(child, visit);
+        }
+    }
+}
+
+QString nameOf(QObject* object) {
+    return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Name);
+}
+
+QString describe(QAccessibleInterface* iface) {
+    return iface->object() != nullptr ? iface->object()->objectName() : QStringLiteral("?");
+}
+
+}  // namespace
+
+class TestAccessibility : public QObject {
+    Q_OBJECT
+
+  private:
+    GameWindows windows_;
+    QString startDir_;
+
+    MainWindow& main() { return *windows_.main; }
+    quillbar::GameState& state() { return main().game().state; }
+    template <typename T = QWidget>
+    T* control(const char* name) {
+        auto* found = main().findChild<T*>(QString::fromLatin1(name));
+        if (found == nullptr) {
+            qFatal("no control %s", name);
+        }
+        return found;
+    }
+    QString focusName() {
+        QWidget* focus = QApplication::focusWidget();
+        return focus != nullptr ? focus->objectName() : QString();
+    }
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QWidget* target = QApplication::activePopupWidget();
+        if (target == nullptr) {
+            target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &main();
+        }
+        QTest::keyClick(target, key, modifiers);
+    }
+    void tabTo(const char* name) {
+        for (int i = 0; i < 40 && focusName() != QLatin1String(name); ++i) {
+            press(Qt::Key_Tab);
+        }
+        QCOMPARE(focusName(), QString::fromLatin1(name));
+    }
+    // An empty board with the first snake's five segments in row 5, its head
+    // at column 11 (counted from 0) and heading up, and the given items.
+    void layOutBoard(const std::vector<std::pair<int, int>>& food,
+                     const std::vector<std::pair<int, int>>& poison) {
+        quillbar::GameState& s = state();
+        s.board = {};
+        for (int x = 11; x <= 15; ++x) {
+            s.board[static_cast<std::size_t>(x)][5] = quillbar::CellSnakeOne;
+        }
+        for (auto [x, y] : food) {
+            s.board[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] = quillbar::CellFood;
+        }
+        for (auto [x, y] : poison) {
+            s.board[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] =
+                quillbar::CellPoison;
+        }
+        s.snakeOne.direction = quillbar::DirUp;
+    }
+
+  private slots:
+    void initTestCase() {
+        configureApplication(*qApp);
+        QPlatformAccessibility* platform =
+            QGuiApplicationPrivate::platformIntegration()->accessibility();
+        QVERIFY(platform != nullptr);
+        platform->setActive(true);
+        QAccessible::installUpdateHandler(catchEvent);
+        QVERIFY(QAccessible::isActive());
+        startDir_ = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(qEnvironmentVariable("QUILLBAR_MEDIA_DIR")));
+    }
+
+    void cleanupTestCase() {
+        QAccessible::installUpdateHandler(nullptr);
+        QDir::setCurrent(startDir_);
+    }
+
+    void init() {
+        windows_ = createWindows();
+        main().setWaitFunction([](int) {});
+        QApplication::setActiveWindow(&main());
+        QVERIFY(QTest::qWaitForWindowExposed(&main()));
+        caughtEvents().clear();
+    }
+
+    void cleanup() {
+        windows_ = {};
+        caughtEvents().clear();
+    }
+
+    // --- names -------------------------------------------------------------
+
+    void everyFocusableControlHasANameOfItsOwn_data() {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("main") << "Form1";
+        QTest::newRow("About") << "Form2";
+        QTest::newRow("Instructions") << "Form3";
+        QTest::newRow("New High Score") << "Form4";
+    }
+
+    void everyFocusableControlHasANameOfItsOwn() {
+        QFETCH(QString, window);
+        QWidget* top = window == QLatin1String("Form1")   ? &main()
+                       : window == QLatin1String("Form2") ? static_cast<QWidget*>(windows_.about)
+                       : window == QLatin1String("Form3")
+                           ? static_cast<QWidget*>(windows_.instructions)
+                           : static_cast<QWidget*>(windows_.highScore);
+        QAccessibleInterface* root = QAccessible::queryAccessibleInterface(top);
+        QVERIFY(root != nullptr);
+
+        QSet<QString> captions;
+        walk(root, [&](QAccessibleInterface* iface) {
+            if (iface->role() == QAccessible::Grouping) {
+                captions.insert(iface->text(QAccessible::Name).trimmed());
+            }
+        });
+        QSet<QObject*> reached;
+        QHash<QString, QString> owners;  // name -> object, to find doubles
+        walk(root, [&](QAccessibleInterface* iface) {
+            reached.insert(iface->object());
+            const QString name = iface->text(QAccessible::Name).trimmed();
+            const bool focusable = iface->state().focusable;
+            const bool picture = iface->role() == QAccessible::Graphic;
+            if (!focusable && !picture) {
+                return;
+            }
+            QVERIFY2(!name.isEmpty(), qPrintable(describe(iface) + " has no name"));
+            QVERIFY2(!captions.contains(name),
+                     qPrintable(describe(iface) + " is named only by its group: " + name));
+            if (focusable) {
+                QVERIFY2(!owners.contains(name), qPrintable(describe(iface) + " and " +
+                                                            owners.value(name) + " share " + name));
+                owners.insert(name, describe(iface));
+            }
+        });
+        // The walk reaches every control that takes the focus.
+        for (QWidget* widget : top->findChildren<QWidget*>()) {
+            if (widget->window() == top && (widget->focusPolicy() & Qt::TabFocus) != 0) {
+                QVERIFY2(reached.contains(widget),
+                         qPrintable(widget->objectName() + " is not in the tree"));
+            }
+        }
+    }
+
+    // --- the board ---------------------------------------------------------
+
+    void boardIsAPictureNamedBoard() {
+        QAccessibleInterface* board = QAccessible::queryAccessibleInterface(main().board());
+        QCOMPARE(board->text(QAccessible::Name), QStringLiteral("Board"));
+        QCOMPARE(board->role(), QAccessible::Graphic);
+    }
+
+    void boardDescriptionFollowsTheStep() {
+        QTest::mouseClick(control<QPushButton>("ButtonBegin"), Qt::LeftButton);
+        main().stepTimer()->stop();
+        layOutBoard({{2, 3}, {20, 20}}, {{7, 7}});
+        caughtEvents().clear();
+        QTest::mouseClick(control<QPushButton>("ButtonStep"), Qt::LeftButton);
+        QCOMPARE(
+            QAccessible::queryAccessibleInterface(main().board())->text(QAccessible::Description),
+            QStringLiteral("First snake's head at column 12, row 5, moving up, length 5; "
+                           "2 rabbits and 1 skull on the board."));
+        // The description changes quietly, once per drawing at most.
+        QCOMPARE(countEvents(QAccessible::DescriptionChanged, main().board()), 1);
+        for (const CaughtEvent& event : caughtEvents()) {
+            QVERIFY(event.object != main().board() ||
+                    event.type == QAccessible::DescriptionChanged);
+        }
+        // Drawing the same board again tells nobody anything.
+        caughtEvents().clear();
+        main().drawBoard();
+        QCOMPARE(countEvents(QAccessible::DescriptionChanged, main().board()), 0);
+    }
+
+    void boardDescriptionSaysWhatIsThere_data() {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<int>("direction");
+        QTest::addColumn<int>("prevDirection");
+        QTest::addColumn<int>("rabbits");
+        QTest::addColumn<int>("skulls");
+        QTest::addColumn<QString>("expected");
+        using namespace quillbar;
+        QTest::newRow("one of each")
+            << 7 << int{DirLeft} << int{DirLeft} << 1 << 1
+            << "First snake's head at column 1, row 25, moving left, length 7; "
+               "1 rabbit and 1 skull on the board.";
+        QTest::newRow("a turn straight back keeps the last heading")
+            << 5 << int{DirDown} << int{DirUp} << 0 << 3
+            << "First snake's head at column 1, row 25, moving up, length 5; "
+               "0 rabbits and 3 skulls on the board.";
+        QTest::newRow("a turn to the side")
+            << 5 << int{DirRight} << int{DirUp} << 5 << 0
+            << "First snake's head at column 1, row 25, moving right, length 5; "
+               "5 rabbits and 0 skulls on the board.";
+        QTest::newRow("no snake before the first game")
+            << 0 << int{DirUp} << int{DirUp} << 0 << 0
+            << "No first snake; 0 rabbits and 0 skulls on the board.";
+    }
+
+    void boardDescriptionSaysWhatIsThere() {
+        QFETCH(int, length);
+        QFETCH(int, direction);
+        QFETCH(int, prevDirection);
+        QFETCH(int, rabbits);
+        QFETCH(int, skulls);
+        QFETCH(QString, expected);
+        quillbar::GameState s;
+        s.snakeOne.headX = 0;
+        s.snakeOne.headY = 24;
+        s.snakeOne.length = length;
+        s.snakeOne.direction = direction;
+        s.snakeOne.prevDirection = prevDirection;
+        // Items in the corners and the middle, where counting slips first.
+        const std::pair<int, int> places[] = {{24, 24}, {0, 0}, {24, 0}, {12, 12}, {3, 9}};
+        for (int i = 0; i < rabbits; ++i) {
+            s.board[static_cast<std::size_t>(places[i].first)]
+                   [static_cast<std::size_t>(places[i].second)] = quillbar::CellFood;
+        }
+        for (int i = 0; i < skulls; ++i) {
+            s.board[static_cast<std::size_t>(places[4 - i].first)]
+                   [static_cast<std::size_t>(places[4 - i].second)] = quillbar::CellPoison;
+        }
+        QCOMPARE(describeBoard(s), expected);
+    }
+
+    // --- announcements -----------------------------------------------------
+
+    void gameOverIsAnnouncedOncePerSequence_data() {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QStringList>("announced");  // labels, in order
+        QTest::newRow("one player") << "RadioPlayer1" << QStringList{"LabelGameOver"};
+        QTest::newRow("two players, both out in one step")
+            << "RadioPlayer2" << QStringList{"LabelGameOver", "LabelGameOver2"};
+        QTest::newRow("strong computer, both out in one step")
+            << "RadioComputer" << QStringList{"LabelGameOver", "LabelGameOver3"};
+    }
+
+    void gameOverIsAnnouncedOncePerSequence() {
+        QFETCH(QString, mode);
+        QFETCH(QStringList, announced);
+        main().findChild<QRadioButton*>(mode)->setChecked(true);
+        // A step before the first game finds every snake of length 0 out.
+        for (int round = 1; round <= 2; ++round) {
+            caughtEvents().clear();
+            QTest::mouseClick(control<QPushButton>("ButtonStep"), Qt::LeftButton);
+            QStringList heard;
+            int shows = 0;
+            for (const CaughtEvent& event : caughtEvents()) {
+                const QString object = event.object->objectName();
+                if (event.type == QAccessible::NameChanged && object.startsWith("LabelGameOver")) {
+                    heard << object;
+                    QVERIFY(event.name.contains(QStringLiteral("\"Game Over!\"")));
+                }
+                shows += event.type == QAccessible::ObjectShow &&
+                                 object == QLatin1String("LabelGameOver")
+                             ? 1
+                             : 0;
+            }
+            QCOMPARE(heard, announced);
+            QVERIFY2(shows >= 5, "the label blinks");
+        }
+    }
+
+    void startDuringTheBlinkKeepsTheSequenceAnnouncedOnce() {
+        int waits = 0;
+        main().setWaitFunction([&](int) {
+            if (++waits == 4) {
+                QTest::mouseClick(control<QPushButton>("ButtonBegin"), Qt::LeftButton);
+                main().stepTimer()->stop();
+            }
+        });
+        QTest::mouseClick(control<QPushButton>("ButtonStep"), Qt::LeftButton);
+        QVERIFY(waits > 4);
+        QCOMPARE(countEvents(QAccessible::NameChanged, control("LabelGameOver")), 1);
+    }
+
+    void newBestScoreIsAnnouncedWithItsScore() {
+        QLabel* score = windows_.highScore->findChild<QLabel*>(QStringLiteral("LabelScore"));
+        state().scoreOne = 10;
+        main().game().gameOverOne();
+        QCOMPARE(countEvents(QAccessible::NameChanged, score), 1);
+        QCOMPARE(countEvents(QAccessible::ObjectShow, windows_.highScore), 1);
+        QCOMPARE(nameOf(windows_.highScore), QStringLiteral("New High Score"));
+        QAccessibleInterface* label = QAccessible::queryAccessibleInterface(score);
+        QCOMPARE(label->text(QAccessible::Name), QStringLiteral("10"));
+        QCOMPARE(label->text(QAccessible::Description), QStringLiteral("New high score"));
+        // Beaten again while the window is open: the new number is told.
+        caughtEvents().clear();
+        state().scoreOne = 25;
+        main().game().gameOverOne();
+        QCOMPARE(countEvents(QAccessible::NameChanged, score), 1);
+        QCOMPARE(nameOf(score), QStringLiteral("25"));
+        // A game over without a new best score opens and tells nothing.
+        caughtEvents().clear();
+        main().game().gameOverOne();
+        QCOMPARE(countEvents(QAccessible::NameChanged, score), 0);
+    }
+
+    // --- the focus sink ----------------------------------------------------
+
+    void focusSinkIsToldOnlyWhenTheFocusMovesThere() {
+        QWidget* sink = control("EditLength");
+        QTest::mouseClick(control<QPushButton>("ButtonBegin"), Qt::LeftButton);
+        main().stepTimer()->stop();
+        QCOMPARE(countEvents(QAccessible::Focus, sink), 1);
+        QCOMPARE(nameOf(sink), QStringLiteral("Steering keys"));
+        // Ticks while it has the focus tell nothing more.
+        for (int tick = 0; tick < 3; ++tick) {
+            main().Timer1Timer();
+        }
+        QCOMPARE(countEvents(QAccessible::Focus, sink), 1);
+        // A tick that takes the focus back from a control tells it again.
+        control("TrackBarLevel")->setFocus();
+        main().Timer1Timer();
+        QCOMPARE(countEvents(QAccessible::Focus, sink), 2);
+    }
+
+    // --- keyboard only -----------------------------------------------------
+
+    void tabVisitsTheControlsInTheStoredOrder() {
+        control("TrackBarLevel")->setFocus();
+        QStringList visited{focusName()};
+        for (int i = 0; i < 40; ++i) {
+            press(Qt::Key_Tab);
+            if (focusName() == visited.first()) {
+                break;
+            }
+            visited << focusName();
+        }
+        // In each radio group only the selected button takes a Tab stop.
+        const QStringList expected{"TrackBarLevel", "EditLevel",    "ButtonBegin", "ButtonPause",
+                                   "ButtonStep",    "RadioPlayer1", "RadioNoMaze", "ButtonUp",
+                                   "ButtonDown",    "ButtonRight",  "ButtonLeft",  "EditLength1",
+                                   "EditScore",     "EditLength2",  "EditScore2",  "EditHighScore",
+                                   "EditTime",      "EditTime3",    "EditLength"};
+        QCOMPARE(visited, expected);
+    }
+
+    void aWholeGameCanBePlayedWithTheKeyboard() {
+        control("TrackBarLevel")->setFocus();
+        // The level: the arrows move the track bar.
+        press(Qt::Key_Right);
+        QCOMPARE(state().level, 6);
+        // The opponent and the maze: the arrows move within a radio group.
+        tabTo("RadioPlayer1");
+        press(Qt::Key_Down);
+        QVERIFY(control<QRadioButton>("RadioPlayer2")->isChecked());
+        tabTo("RadioNoMaze");
+        press(Qt::Key_Right);
+        QVERIFY(control<QRadioButton>("RadioMaze1")->isChecked());
+        // Start, Pause and Step with the space bar. Between two ticks the focus
+        // stays where Tab put it.
+        tabTo("ButtonBegin");
+        press(Qt::Key_Space);
+        QVERIFY(main().stepTimer()->isActive());
+        QCOMPARE(focusName(), QStringLiteral("EditLength"));
+        QVERIFY(state().board[0][0] == quillbar::CellMaze);  // the Box maze
+        tabTo("ButtonPause");
+        press(Qt::Key_Space);
+        QVERIFY(!main().stepTimer()->isActive());
+        tabTo("ButtonStep");
+        const int time = state().timeOne;
+        press(Qt::Key_Space);
+        QCOMPARE(state().timeOne, time + 1);
+        // The Help menu by its access keys.
+        press(Qt::Key_H, Qt::AltModifier);
+        QVERIFY(QApplication::activePopupWidget() != nullptr);
+        press(Qt::Key_I);
+        QVERIFY(windows_.instructions->isVisible());
+        press(Qt::Key_H, Qt::AltModifier);
+        press(Qt::Key_A);
+        QVERIFY(windows_.about->isVisible());
+    }
+};
+
+QTEST_MAIN(TestAccessibility)
+#include "test_accessibility.moc"

@@ -1,0 +1,82 @@
+#include "boardaccessibility.h"
+
+#include <QAccessibleWidget>
+#include <QWidget>
+
+namespace {
+
+const char* directionName(std::int32_t direction) {
+    switch (direction) {
+        case quillbar::DirUp:
+            return "up";
+        case quillbar::DirRight:
+            return "right";
+        case quillbar::DirDown:
+            return "down";
+        case quillbar::DirLeft:
+            return "left";
+        default:
+            return nullptr;
+    }
+}
+
+// The way the head goes next: a turn straight back is ignored by the step, so
+// the snake then keeps the heading of its last move.
+const char* headingOf(const quillbar::SnakeState& snake) {
+    const bool reverses = (snake.direction + 2) % 4 == snake.prevDirection;
+    return directionName(reverses ? snake.prevDirection : snake.direction);
+}
+
+QString counted(int count, const char* one, const char* many) {
+    return QStringLiteral("%1 %2").arg(count).arg(QLatin1String(count == 1 ? one : many));
+}
+
+QAccessibleInterface* boardFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String("BoardView") && object != nullptr && object->isWidgetType()) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void installBoardAccessibility() {
+    static const bool installed = [] {
+        QAccessible::installFactory(boardFactory);
+        return true;
+    }();
+    (void)installed;
+}
+
+QString describeBoard(const quillbar::GameState& state) {
+    int rabbits = 0;
+    int skulls = 0;
+    for (const auto& column : state.board) {
+        for (const std::int32_t cell : column) {
+            rabbits += cell == quillbar::CellFood ? 1 : 0;
+            skulls += cell == quillbar::CellPoison ? 1 : 0;
+        }
+    }
+    const QString items =
+        QStringLiteral("%1 and %2 on the board.")
+            .arg(counted(rabbits, "rabbit", "rabbits"), counted(skulls, "skull", "skulls"));
+    const quillbar::SnakeState& snake = state.snakeOne;
+    if (snake.length <= 0) {
+        return QStringLiteral("No first snake; ") + items;
+    }
+    QString head = QStringLiteral("First snake's head at column %1, row %2")
+                       .arg(snake.headX + 1)
+                       .arg(snake.headY + 1);
+    if (const char* heading = headingOf(snake)) {
+        head += QStringLiteral(", moving ") + QLatin1String(heading);
+    }
+    return head + QStringLiteral(", length %1; ").arg(snake.length) + items;
+}
+
+void updateBoardDescription(QWidget& board, const quillbar::GameState& state) {
+    const QString description = describeBoard(state);
+    // Qt tells listeners of every call, also of one that changes nothing.
+    if (description != board.accessibleDescription()) {
+        board.setAccessibleDescription(description);
+    }
+}

@@ -1,0 +1,24 @@
+// What a screen reader learns about the board: it is a picture named "Board",
+// and its description sums up the first snake and the items on the board in
+// one short sentence, rewritten after every drawing. The description changes
+// quietly: a screen reader reads it when asked and is not interrupted by it.
+#pragma once
+
+#include <QString>
+
+#include "game.h"
+
+class QWidget;
+
+// Lets every board view show as a picture rather than as an empty filler.
+// Call before the first board view is asked for by a screen reader; calling
+// it again does nothing.
+void installBoardAccessibility();
+
+// Where the first snake's head is (column and row counted from 1), which way
+// it moves, its length, and how many rabbits (food) and skulls (poison) lie on
+// the board.
+QString describeBoard(const quillbar::GameState& state);
+
+// Sets the board's description when it differs from the one it has.
+void updateBoardDescription(QWidget& board, const quillbar::GameState& state);

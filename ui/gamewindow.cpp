@@ -1,5 +1,7 @@
 #include "gamewindow.h"
 
+#include <QTimer>
+
 #include "framedplacement.h"
 #include "labeltext.h"
 
@@ -16,6 +18,19 @@ constexpr Qt::WindowFlags kWindowFlags = Qt::Tool | Qt::WindowStaysOnTopHint | Q
 
 GameWindow::GameWindow(QWidget* parent, QPoint place)
     : QWidget(parent, kWindowFlags), place_(place) {}
+
+void GameWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // Shown, the window becomes the active one, as a window the player has
+    // just opened does; keys then go to it (and steer nothing) until the
+    // game's next tick or command makes the main window active again. Asked
+    // once the window is mapped.
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible()) {
+            activateWindow();
+        }
+    });
+}
 
 void GameWindow::adoptStoredLayout() {
     // The stored size is the outer size, frame included.

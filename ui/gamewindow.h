@@ -14,6 +14,7 @@ class GameWindow : public QWidget {
     // Call once the stored layout is set up: its size is the window's outer
     // size, frame included, and its labels size themselves to their text.
     void adoptStoredLayout();
+    void showEvent(QShowEvent* event) override;
 
   private:
     QPoint place_;

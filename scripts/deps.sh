@@ -6,13 +6,14 @@ set -euo pipefail
 
 run_packages=(
     cmake g++ make
-    qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev
+    qt6-base-dev qt6-base-dev-tools libpulse-dev pkgconf
     fonts-liberation fonts-urw-base35
 )
 test_packages=(
     libgtest-dev libbenchmark-dev
     xvfb xauth xdotool x11-utils imagemagick libx11-dev
     desktop-file-utils appstream
+    pulseaudio pulseaudio-utils
 )
 
 wanted=("${run_packages[@]}")

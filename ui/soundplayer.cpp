@@ -4,6 +4,7 @@
 #include <pulse/simple.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -14,11 +15,12 @@
 
 #include "wavfile.h"
 
-// The worker owns one playback stream on the sound server and writes each
-// sound into it in 10 ms pieces. Between pieces it looks for a newer request;
-// when there is one, it drops what the server still holds (pa_simple_flush)
-// and starts the new sound. The stream asks for little buffering, so a sound
-// starts within a few milliseconds and is cut off just as fast.
+// The worker owns one playback stream on the sound server. It hands a sound
+// over in 10 ms pieces, and the server may hold up to 0.2 s of it ahead, so a
+// busy machine does not starve the sound; after a pause the server's buffer
+// is empty and a new sound starts at once. Between pieces the worker looks
+// for a newer request; when there is one, it drops what the server still
+// holds (pa_simple_flush) and starts the new sound.
 
 namespace {
 
@@ -120,9 +122,44 @@ struct SoundPlayer::Shared {
     void run();
 };
 
+namespace {
+
+// The format of the game's own sounds. The stream is opened for it as soon as
+// the player exists, so that the first sound starts as fast as the others; a
+// sound in another format reopens the stream.
+pa_sample_spec usualFormat() {
+    pa_sample_spec spec{};
+    spec.format = PA_SAMPLE_S16NE;
+    spec.rate = 22050;
+    spec.channels = 1;
+    return spec;
+}
+
+// Opens the stream for this format unless it is open already. A new stream
+// starts with a little silence: the server may lose the first milliseconds of
+// a stream that has just started, and they should not be the sound's.
+bool prepare(Stream& stream, const pa_sample_spec& spec) {
+    if (stream.isOpenFor(spec)) {
+        return true;
+    }
+    if (const int error = stream.openFor(spec); error != 0) {
+        static std::atomic_flag told;
+        if (!told.test_and_set()) {
+            std::fprintf(stderr, "Quillbar: no sound (%s)\n", pa_strerror(error));
+        }
+        return false;
+    }
+    const std::vector<std::uint8_t> silence(pa_usec_to_bytes(kLeadInUs, &spec), 0);
+    return stream.write(silence.data(), silence.size());
+}
+
+}  // namespace
+
 void SoundPlayer::Shared::run() {
     Stream stream;
-    bool told = false;
+    if (!interrupted()) {
+        prepare(stream, usualFormat());
+    }
     while (const char* name = take()) {
         // Whatever was playing stops, even if the new file cannot be played.
         stream.silence();
@@ -134,17 +171,8 @@ void SoundPlayer::Shared::run() {
         spec.format = PA_SAMPLE_S16NE;
         spec.rate = static_cast<std::uint32_t>(sound->sampleRate);
         spec.channels = static_cast<std::uint8_t>(sound->channels);
-        const bool wasOpen = stream.isOpenFor(spec);
-        if (const int error = stream.openFor(spec); error != 0) {
-            if (!told) {
-                std::fprintf(stderr, "Quillbar: no sound (%s)\n", pa_strerror(error));
-                told = true;
-            }
+        if (!prepare(stream, spec)) {
             continue;
-        }
-        if (!wasOpen) {
-            const std::vector<std::uint8_t> lead(pa_usec_to_bytes(kLeadInUs, &spec), 0);
-            stream.write(lead.data(), lead.size());
         }
         const auto* data = reinterpret_cast<const std::uint8_t*>(sound->samples.data());
         const std::size_t total = sound->samples.size() * sizeof(std::int16_t);

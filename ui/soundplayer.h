@@ -1,7 +1,7 @@
 // Plays the game's two sounds from the working directory, in the background.
 // One sound at a time: a new one stops the one still playing. A missing or
 // unplayable file is silent; so is everything when no sound server answers,
-// which is said once on standard error.
+// which the program says once, in one line on standard error.
 #pragma once
 
 #include <QObject>

@@ -2,8 +2,10 @@
 // a recording of what the sound server played.
 //
 //   sound_driver tones DIR      writes the test sounds eat.wav and ouch.wav
-//   sound_driver play           plays the script below from the working directory
-//   sound_driver check FILE     checks a recording (raw s16le, 44100 Hz, mono)
+//   sound_driver play LOG       plays the script below from the working directory,
+//                               and logs when each sound was asked for
+//   sound_driver check RECORDING LOG
+//                               checks a recording (raw s16le, 44100 Hz, mono)
 //
 // The test sounds are steady tones, so a recording shows each one as an
 // unbroken run of loud samples: eat.wav 1000 Hz for 0.150 s, ouch.wav 500 Hz
@@ -37,6 +39,8 @@ constexpr double kOuchSeconds = 0.420;
 constexpr double kLongEatSeconds = 0.300;  // eat.wav as replaced during the play
 constexpr int kRecordRate = 44100;
 constexpr double kTolerance = 0.015;
+// Cutting a sound off takes up to one piece that the player has handed over.
+constexpr double kCutTolerance = 0.030;
 
 void writeTone(const std::string& path, double hertz, double seconds, int rate, int channels) {
     const auto frames = static_cast<std::uint32_t>(std::lround(seconds * rate));
@@ -79,76 +83,79 @@ void writeTones(const std::string& dir) {
     writeTone(dir + "/ouch.wav", 500, kOuchSeconds, 22050, 1);
 }
 
-// What the script does, in milliseconds from its start. Steps of the game
-// come 200 ms apart.
+// What the script does, in milliseconds from its start (half a second after
+// the player was made). Steps of the game come 200 ms apart.
 enum class Action { Eat, Ouch, LongerEatFile, FifoEatFile };
 struct Cue {
     int ms;
     Action action;
 };
 const std::vector<Cue> kScript = {
+    // Five rabbits in a row.
     {0, Action::Eat},
     {200, Action::Eat},
     {400, Action::Eat},
     {600, Action::Eat},
-    {800, Action::Eat},    // five rabbits in a row
-    {1300, Action::Ouch},  // a skull
+    {800, Action::Eat},
+    // A skull.
+    {1300, Action::Ouch},
+    // A rabbit cuts a skull short.
     {2100, Action::Ouch},
-    {2200, Action::Eat},  // a rabbit cuts the skull short
+    {2200, Action::Eat},
+    // A rabbit starts a rabbit over.
     {2800, Action::Eat},
-    {2850, Action::Eat},  // a rabbit restarts a rabbit
+    {2850, Action::Eat},
+    // eat.wav replaced while the game runs.
     {3400, Action::LongerEatFile},
-    {3500, Action::Eat},  // a file replaced meanwhile
+    {3500, Action::Eat},
+    // A FIFO named eat.wav is silence, and sound comes back after it.
     {4100, Action::FifoEatFile},
-    {4200, Action::Eat},   // a FIFO: silence
-    {4300, Action::Ouch},  // and sound again after it
+    {4200, Action::Eat},
+    {4300, Action::Ouch},
 };
 constexpr int kScriptEndMs = 5000;
 
-// What the recording must show, in order: the length of each unbroken sound,
-// and the pitch of its last 0.1 s.
-struct Heard {
-    double seconds;
-    double hertz;
-};
-const std::vector<Heard> kExpected = {
-    {kEatSeconds, 1000},         {kEatSeconds, 1000},         {kEatSeconds, 1000},
-    {kEatSeconds, 1000},         {kEatSeconds, 1000},         {kOuchSeconds, 500},
-    {0.100 + kEatSeconds, 1000}, {0.050 + kEatSeconds, 1000}, {kLongEatSeconds, 1000},
-    {kOuchSeconds, 500},
-};
-
-int play() {
+int play(const char* logPath) {
     int argc = 1;
     char name[] = "sound_driver";
     char* argv[] = {name, nullptr};
     QCoreApplication app(argc, argv);
     SoundPlayer player;
+    std::ofstream log(logPath);
+    QElapsedTimer clock;
+    clock.start();
+    double eatSeconds = kEatSeconds;
     int slowest = 0;
     for (const Cue& cue : kScript) {
-        QTimer::singleShot(cue.ms, Qt::PreciseTimer, &app, [&player, &slowest, cue] {
+        QTimer::singleShot(500 + cue.ms, Qt::PreciseTimer, &app, [&, cue] {
             switch (cue.action) {
                 case Action::LongerEatFile:
                     writeTone("eat.wav", 1000, kLongEatSeconds, 44100, 2);
+                    eatSeconds = kLongEatSeconds;
                     return;
                 case Action::FifoEatFile:
                     std::remove("eat.wav");
                     if (::mkfifo("eat.wav", 0600) != 0) {
                         std::perror("mkfifo");
                     }
+                    eatSeconds = 0;
                     return;
                 case Action::Eat:
                 case Action::Ouch: {
+                    const bool eat = cue.action == Action::Eat;
+                    log << static_cast<double>(clock.nsecsElapsed()) / 1e9 << ' '
+                        << (eat ? eatSeconds : kOuchSeconds) << ' ' << (eat ? 1000 : 500)
+                        << std::endl;
                     QElapsedTimer timer;
                     timer.start();
-                    player.play(cue.action == Action::Eat ? Sound::Eat : Sound::Ouch);
+                    player.play(eat ? Sound::Eat : Sound::Ouch);
                     slowest = std::max(slowest, static_cast<int>(timer.elapsed()));
                     return;
                 }
             }
         });
     }
-    QTimer::singleShot(kScriptEndMs, &app, &QCoreApplication::quit);
+    QTimer::singleShot(500 + kScriptEndMs, &app, &QCoreApplication::quit);
     app.exec();
     std::printf("slowest play() call: %d ms\n", slowest);
     return slowest < 1000 ? 0 : 1;
@@ -163,7 +170,43 @@ double pitch(const std::vector<std::int16_t>& samples, std::size_t begin, std::s
     return crossings * kRecordRate / (2.0 * static_cast<double>(end - begin));
 }
 
-int check(const char* path) {
+// What the recording must show, in order: the length of each unbroken sound,
+// and the pitch of its end. A sound asked for while another plays cuts that
+// one off and follows it at once, so the two make one unbroken sound.
+struct Heard {
+    double seconds;
+    double hertz;
+    bool cut = false;  // one sound cut off by the next
+};
+
+std::vector<Heard> expectedFrom(const char* logPath) {
+    std::vector<Heard> heard;
+    std::ifstream log(logPath);
+    double at = 0, seconds = 0, hertz = 0;
+    double start = 0, end = -1, endHertz = 0;  // of the sound being heard
+    while (log >> at >> seconds >> hertz) {
+        const bool cuts = at < end;
+        if (cuts) {
+            heard.pop_back();
+        } else {
+            start = at;
+        }
+        if (seconds > 0) {
+            end = at + seconds;
+            endHertz = hertz;
+            heard.push_back({end - start, hertz, cuts});
+        } else {
+            if (cuts && at > start) {
+                heard.push_back({at - start, endHertz, true});
+            }
+            end = at;
+        }
+    }
+    return heard;
+}
+
+int check(const char* path, const char* logPath) {
+    const std::vector<Heard> expected = expectedFrom(logPath);
     std::ifstream file(path, std::ios::binary);
     std::vector<std::int16_t> samples;
     std::int16_t sample = 0;
@@ -189,24 +232,25 @@ int check(const char* path) {
     }
     std::printf("recorded %.2f s, %zu sounds\n", static_cast<double>(samples.size()) / kRecordRate,
                 runs.size());
-    bool ok = runs.size() == kExpected.size();
+    bool ok = runs.size() == expected.size();
     for (std::size_t i = 0; i < runs.size(); ++i) {
         const double seconds = static_cast<double>(runs[i].end - runs[i].begin) / kRecordRate;
         const double hertz = pitch(samples, runs[i].end - kRecordRate / 10, runs[i].end);
         const double start = static_cast<double>(runs[i].begin - runs[0].begin) / kRecordRate;
-        bool good = i < kExpected.size() &&
-                    std::abs(seconds - kExpected[i].seconds) <= kTolerance &&
-                    std::abs(hertz - kExpected[i].hertz) <= 50;
+        bool good = i < expected.size() &&
+                    std::abs(seconds - expected[i].seconds) <=
+                        (expected[i].cut ? kCutTolerance : kTolerance) &&
+                    std::abs(hertz - expected[i].hertz) <= 50;
         std::printf("  at %6.3f s: %.3f s at %4.0f Hz", start, seconds, hertz);
-        if (i < kExpected.size()) {
-            std::printf("  (want %.3f s at %4.0f Hz)%s", kExpected[i].seconds, kExpected[i].hertz,
+        if (i < expected.size()) {
+            std::printf("  (want %.3f s at %4.0f Hz)%s", expected[i].seconds, expected[i].hertz,
                         good ? "" : "  WRONG");
         }
         std::printf("\n");
         ok = ok && good;
     }
     if (!ok) {
-        std::printf("the recording does not match: want %zu sounds\n", kExpected.size());
+        std::printf("the recording does not match: want %zu sounds\n", expected.size());
     }
     return ok ? 0 : 1;
 }
@@ -219,12 +263,12 @@ int main(int argc, char* argv[]) {
         writeTones(argv[2]);
         return 0;
     }
-    if (command == "play" && argc == 2) {
-        return play();
+    if (command == "play" && argc == 3) {
+        return play(argv[2]);
     }
-    if (command == "check" && argc == 3) {
-        return check(argv[2]);
+    if (command == "check" && argc == 4) {
+        return check(argv[2], argv[3]);
     }
-    std::fprintf(stderr, "usage: sound_driver tones DIR | play | check RECORDING\n");
+    std::fprintf(stderr, "usage: sound_driver tones DIR | play LOG | check RECORDING LOG\n");
     return 2;
 }

@@ -47,11 +47,11 @@ parec --device=@DEFAULT_MONITOR@ --raw --latency-msec=20 \
 recorder=$!
 pids+=("$recorder")
 sleep 3  # the recorder takes a moment to settle
-timeout 20 "$driver" play
+timeout 20 "$driver" play "$work/plays.log"
 sleep 3  # parec writes in blocks
 kill -INT "$recorder"
 wait "$recorder" || true
-"$driver" check "$work/recording.raw"
+"$driver" check "$work/recording.raw" "$work/plays.log"
 
 echo "== the game with FIFOs named eat.wav and ouch.wav"
 mkdir "$work/fifo"
@@ -83,7 +83,7 @@ echo "exit code $status"
 echo "== no sound server"
 cd "$work/play"
 "$driver" tones .
-PULSE_SERVER=unix:$work/nobody.socket timeout 20 "$driver" play 2>"$work/stderr"
+PULSE_SERVER=unix:$work/nobody.socket timeout 20 "$driver" play /dev/null 2>"$work/stderr"
 cat "$work/stderr"
 lines=$(wc -l <"$work/stderr")
 echo "lines on standard error: $lines"

@@ -15,12 +15,11 @@
 
 #include "wavfile.h"
 
-// The worker owns one playback stream on the sound server. It hands a sound
-// over in 10 ms pieces, and the server may hold up to 0.2 s of it ahead, so a
-// busy machine does not starve the sound; after a pause the server's buffer
-// is empty and a new sound starts at once. Between pieces the worker looks
-// for a newer request; when there is one, it drops what the server still
-// holds (pa_simple_flush) and starts the new sound.
+// The worker owns one playback stream on the sound server and hands each
+// sound over in 10 ms pieces; the server holds at most 40 ms of it ahead, so a
+// sound starts within a few milliseconds after a pause and is cut off as fast.
+// Between pieces the worker looks for a newer request; when there is one, it
+// drops what the server still holds (pa_simple_flush) and starts the new one.
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <pulse/simple.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -26,7 +27,7 @@ namespace {
 constexpr pa_usec_t kTargetBufferUs = 40'000;  // what the server holds ahead
 constexpr pa_usec_t kPieceUs = 10'000;         // what one write hands over
 constexpr pa_usec_t kStartUs = 5'000;          // buffered before playback starts
-constexpr pa_usec_t kLeadInUs = 40'000;        // silence ahead of a new stream's first sound
+constexpr pa_usec_t kLeadInUs = 100'000;       // silence ahead of a new stream's first sound
 constexpr auto kExitWait = std::chrono::seconds(1);
 
 const char* fileName(quillbar::Sound sound) {
@@ -40,12 +41,9 @@ class Stream {
     Stream& operator=(const Stream&) = delete;
     ~Stream() { close(); }
 
-    // Opens a stream for this sample format unless one is open already.
-    // Returns the server's error code, or 0.
+    // Opens a stream for this sample format, closing any other. Returns the
+    // server's error code, or 0.
     int openFor(const pa_sample_spec& spec) {
-        if (isOpenFor(spec)) {
-            return 0;
-        }
         close();
         pa_buffer_attr attr{};
         attr.maxlength = static_cast<std::uint32_t>(-1);
@@ -134,34 +132,57 @@ pa_sample_spec usualFormat() {
     return spec;
 }
 
-// Opens the stream for this format unless it is open already. A new stream
-// starts with a little silence: the server may lose the first milliseconds of
-// a stream that has just started, and they should not be the sound's.
-bool prepare(Stream& stream, const pa_sample_spec& spec) {
-    if (stream.isOpenFor(spec)) {
-        return true;
-    }
-    if (const int error = stream.openFor(spec); error != 0) {
-        static std::atomic_flag told;
-        if (!told.test_and_set()) {
-            std::fprintf(stderr, "Quillbar: no sound (%s)\n", pa_strerror(error));
+// The streams of the last two formats played, so that two sounds in
+// different formats never reopen a stream as they alternate. A new stream
+// starts with a little silence: a server may lose the first milliseconds of
+// a stream that has just started (PulseAudio up to about 20, PipeWire up to
+// about 50 in our measurements), and they should not be the sound's.
+class Streams {
+  public:
+    // The stream for this format, opened if need be; nullptr if the server
+    // cannot be reached.
+    Stream* forFormat(const pa_sample_spec& spec) {
+        for (std::size_t i = 0; i < streams_.size(); ++i) {
+            if (streams_[i].isOpenFor(spec)) {
+                last_ = i;
+                return &streams_[i];
+            }
         }
-        return false;
+        last_ = 1 - last_;  // the slot used longer ago
+        Stream& stream = streams_[last_];
+        if (const int error = stream.openFor(spec); error != 0) {
+            static std::atomic_flag told;
+            if (!told.test_and_set()) {
+                std::fprintf(stderr, "Quillbar: no sound (%s)\n", pa_strerror(error));
+            }
+            return nullptr;
+        }
+        const std::vector<std::uint8_t> silence(pa_usec_to_bytes(kLeadInUs, &spec), 0);
+        return stream.write(silence.data(), silence.size()) ? &stream : nullptr;
     }
-    const std::vector<std::uint8_t> silence(pa_usec_to_bytes(kLeadInUs, &spec), 0);
-    return stream.write(silence.data(), silence.size());
-}
+
+    // Drops whatever the server has not played yet.
+    void silence() {
+        for (Stream& stream : streams_) {
+            stream.silence();
+        }
+    }
+
+  private:
+    std::array<Stream, 2> streams_;
+    std::size_t last_ = 0;
+};
 
 }  // namespace
 
 void SoundPlayer::Shared::run() {
-    Stream stream;
+    Streams streams;
     if (!interrupted()) {
-        prepare(stream, usualFormat());
+        streams.forFormat(usualFormat());
     }
     while (const char* name = take()) {
         // Whatever was playing stops, even if the new file cannot be played.
-        stream.silence();
+        streams.silence();
         const std::optional<quillbar::WavSound> sound = quillbar::readWavFile(name);
         if (!sound) {
             continue;
@@ -170,7 +191,8 @@ void SoundPlayer::Shared::run() {
         spec.format = PA_SAMPLE_S16NE;
         spec.rate = static_cast<std::uint32_t>(sound->sampleRate);
         spec.channels = static_cast<std::uint8_t>(sound->channels);
-        if (!prepare(stream, spec)) {
+        Stream* stream = streams.forFormat(spec);
+        if (stream == nullptr) {
             continue;
         }
         const auto* data = reinterpret_cast<const std::uint8_t*>(sound->samples.data());
@@ -178,7 +200,7 @@ void SoundPlayer::Shared::run() {
         const std::size_t piece = pa_usec_to_bytes(kPieceUs, &spec);
         for (std::size_t done = 0; done < total && !interrupted();) {
             const std::size_t bytes = std::min(piece, total - done);
-            if (!stream.write(data + done, bytes)) {
+            if (!stream->write(data + done, bytes)) {
                 break;
             }
             done += bytes;

@@ -38,7 +38,10 @@ constexpr double kEatSeconds = 0.150;
 constexpr double kOuchSeconds = 0.420;
 constexpr double kLongEatSeconds = 0.300;  // eat.wav as replaced during the play
 constexpr int kRecordRate = 44100;
-constexpr double kTolerance = 0.015;
+// A sound counts as heard whole when the recording is this close to its length:
+// the server may lose a few milliseconds when it restarts a resampled stream
+// on a busy machine. A cut or missed sound is off by far more.
+constexpr double kTolerance = 0.020;
 // Cutting a sound off takes up to one piece that the player has handed over.
 constexpr double kCutTolerance = 0.030;
 

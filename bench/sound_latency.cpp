@@ -145,14 +145,17 @@ int main(int argc, char* argv[]) {
     // Memory first, before the recorder brings in anything of its own.
     const long bare = residentKb();
     auto player = std::make_unique<SoundPlayer>();
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));  // its stream opens
     const long created = residentKb();
     player->play(quillbar::Sound::Eat);
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     const long played = residentKb();
     player.reset();
     std::printf("sound path memory (resident):\n");
-    std::printf("  without a player %ld kB; player created +%ld kB; after a first sound +%ld kB\n",
-                bare, created - bare, played - bare);
+    std::printf(
+        "  without a player %ld kB; player with its stream open +%ld kB;"
+        " after a first sound +%ld kB\n",
+        bare, created - bare, played - bare);
 
     Recorder recorder;
     if (!recorder.start()) {
@@ -162,9 +165,10 @@ int main(int argc, char* argv[]) {
     std::vector<double> later;
     std::vector<double> calls;
     for (int round = 0; round < 2; ++round) {
-        // Each round starts with a new player, whose first sound also opens
-        // the connection to the server.
+        // Each round starts with a new player, which opens its stream on the
+        // server at once; the game's first sound comes later than this.
         SoundPlayer fresh;
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
         for (int i = 0; i < plays; ++i) {
             const Clock::time_point before = Clock::now();
             fresh.play(quillbar::Sound::Eat);
@@ -179,7 +183,7 @@ int main(int argc, char* argv[]) {
     }
     std::sort(calls.begin(), calls.end());
     std::printf("delay from play() to the first sample at the server (eat.wav, 300 ms apart):\n");
-    printDelays("first sound of a player (connects):", first);
+    printDelays("first sound of a player:", first);
     printDelays("later sounds:", later);
     std::printf("  the play() call itself: median %.1f us, max %.1f us\n", calls[calls.size() / 2],
                 calls.back());

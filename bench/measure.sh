@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Prints the game's performance figures: engine steps, board drawings, and
-# start-up time and memory of the built program under Xvfb.
+# start-up time and memory of the built program under Xvfb, and the delay and
+# memory of the sound path against a private PulseAudio server.
 # Usage: bench/measure.sh [BUILD_DIR]   (default build/app, built by scripts/test.sh)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,6 +12,9 @@ echo "== game steps (ns per step)"
 echo
 echo "== board drawings (us per drawing)"
 "$build/bench/bench_board"
+echo
+echo "== sounds (eat.wav from media/, private PulseAudio server)"
+bash bench/sound_latency.sh "$build/bench/sound_latency" media
 echo
 echo "== start-up (from media/, under Xvfb)"
 cd media

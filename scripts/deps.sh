@@ -6,7 +6,7 @@ set -euo pipefail
 
 run_packages=(
     cmake g++ make
-    qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-wayland libxcb1-dev
+    qt6-base-dev qt6-base-dev-tools qt6-wayland libxcb1-dev libpulse-dev pkgconf
     fonts-liberation fonts-urw-base35
 )
 test_packages=(
@@ -17,6 +17,7 @@ test_packages=(
     dpkg-dev file lintian man-db
     qt6-base-private-dev
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi gir1.2-atspi-2.0 procps
+    pulseaudio pulseaudio-utils
 )
 
 wanted=("${run_packages[@]}")

@@ -1,28 +1,241 @@
 #include "soundplayer.h"
 
-#include <QDir>
-#include <QSoundEffect>
-#include <QUrl>
+#include <pulse/error.h>
+#include <pulse/simple.h>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <cstdio>
+#include <mutex>
+#include <utility>
+#include <vector>
+
+#include "wavfile.h"
+
+// The worker owns one playback stream on the sound server and hands each
+// sound over in 10 ms pieces; the server holds at most 40 ms of it ahead, so a
+// sound starts within a few milliseconds after a pause and is cut off as fast.
+// Between pieces the worker looks for a newer request; when there is one, it
+// drops what the server still holds (pa_simple_flush) and starts the new one.
 
 namespace {
 
-QSoundEffect* makeEffect(const QString& fileName, QObject* parent) {
-    auto* effect = new QSoundEffect(parent);
-    effect->setSource(QUrl::fromLocalFile(QDir::current().absoluteFilePath(fileName)));
-    return effect;
+constexpr pa_usec_t kTargetBufferUs = 40'000;  // what the server holds ahead
+constexpr pa_usec_t kPieceUs = 10'000;         // what one write hands over
+constexpr pa_usec_t kStartUs = 5'000;          // buffered before playback starts
+constexpr pa_usec_t kLeadInUs = 100'000;       // silence ahead of a new stream's first sound
+constexpr auto kExitWait = std::chrono::seconds(1);
+
+const char* fileName(quillbar::Sound sound) {
+    return sound == quillbar::Sound::Eat ? "eat.wav" : "ouch.wav";
 }
+
+class Stream {
+  public:
+    Stream() = default;
+    Stream(const Stream&) = delete;
+    Stream& operator=(const Stream&) = delete;
+    ~Stream() { close(); }
+
+    // Opens a stream for this sample format, closing any other. Returns the
+    // server's error code, or 0.
+    int openFor(const pa_sample_spec& spec) {
+        close();
+        pa_buffer_attr attr{};
+        attr.maxlength = static_cast<std::uint32_t>(-1);
+        attr.tlength = static_cast<std::uint32_t>(pa_usec_to_bytes(kTargetBufferUs, &spec));
+        attr.prebuf = static_cast<std::uint32_t>(pa_usec_to_bytes(kStartUs, &spec));
+        attr.minreq = static_cast<std::uint32_t>(-1);
+        attr.fragsize = static_cast<std::uint32_t>(-1);
+        int error = 0;
+        stream_ = pa_simple_new(nullptr, "Quillbar", PA_STREAM_PLAYBACK, nullptr, "Game sounds",
+                                &spec, nullptr, &attr, &error);
+        spec_ = spec;
+        return stream_ == nullptr ? error : 0;
+    }
+
+    bool isOpenFor(const pa_sample_spec& spec) const {
+        return stream_ != nullptr && spec.rate == spec_.rate && spec.channels == spec_.channels;
+    }
+
+    // Drops whatever the server has not played yet.
+    void silence() {
+        int error = 0;
+        if (stream_ != nullptr && pa_simple_flush(stream_, &error) < 0) {
+            close();
+        }
+    }
+
+    // Blocks until the server has room; a failure closes the stream.
+    bool write(const void* data, std::size_t bytes) {
+        int error = 0;
+        if (pa_simple_write(stream_, data, bytes, &error) < 0) {
+            close();
+            return false;
+        }
+        return true;
+    }
+
+    void close() {
+        if (stream_ != nullptr) {
+            pa_simple_free(stream_);
+            stream_ = nullptr;
+        }
+    }
+
+  private:
+    pa_simple* stream_ = nullptr;
+    pa_sample_spec spec_{};
+};
 
 }  // namespace
 
+struct SoundPlayer::Shared {
+    std::mutex mutex;
+    std::condition_variable changed;
+    const char* request = nullptr;  // the sound asked for last, not yet taken
+    bool quit = false;
+    bool finished = false;
+
+    // Waits for a request or the end; nullptr means the end.
+    const char* take() {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [this] { return quit || request != nullptr; });
+        if (quit) {
+            return nullptr;
+        }
+        return std::exchange(request, nullptr);
+    }
+
+    bool interrupted() {
+        std::lock_guard lock(mutex);
+        return quit || request != nullptr;
+    }
+
+    void run();
+};
+
+namespace {
+
+// The format of the game's own sounds. The stream is opened for it as soon as
+// the player exists, so that the first sound starts as fast as the others; a
+// sound in another format reopens the stream.
+pa_sample_spec usualFormat() {
+    pa_sample_spec spec{};
+    spec.format = PA_SAMPLE_S16NE;
+    spec.rate = 22050;
+    spec.channels = 1;
+    return spec;
+}
+
+// The streams of the last two formats played, so that two sounds in
+// different formats never reopen a stream as they alternate. A new stream
+// starts with a little silence: a server may lose the first milliseconds of
+// a stream that has just started (PulseAudio up to about 20, PipeWire up to
+// about 50 in our measurements), and they should not be the sound's.
+class Streams {
+  public:
+    // The stream for this format, opened if need be; nullptr if the server
+    // cannot be reached.
+    Stream* forFormat(const pa_sample_spec& spec) {
+        for (std::size_t i = 0; i < streams_.size(); ++i) {
+            if (streams_[i].isOpenFor(spec)) {
+                last_ = i;
+                return &streams_[i];
+            }
+        }
+        last_ = 1 - last_;  // the slot used longer ago
+        Stream& stream = streams_[last_];
+        if (const int error = stream.openFor(spec); error != 0) {
+            static std::atomic_flag told;
+            if (!told.test_and_set()) {
+                std::fprintf(stderr, "Quillbar: no sound (%s)\n", pa_strerror(error));
+            }
+            return nullptr;
+        }
+        const std::vector<std::uint8_t> silence(pa_usec_to_bytes(kLeadInUs, &spec), 0);
+        return stream.write(silence.data(), silence.size()) ? &stream : nullptr;
+    }
+
+    // Drops whatever the server has not played yet.
+    void silence() {
+        for (Stream& stream : streams_) {
+            stream.silence();
+        }
+    }
+
+  private:
+    std::array<Stream, 2> streams_;
+    std::size_t last_ = 0;
+};
+
+}  // namespace
+
+void SoundPlayer::Shared::run() {
+    Streams streams;
+    if (!interrupted()) {
+        streams.forFormat(usualFormat());
+    }
+    while (const char* name = take()) {
+        // Whatever was playing stops, even if the new file cannot be played.
+        streams.silence();
+        const std::optional<quillbar::WavSound> sound = quillbar::readWavFile(name);
+        if (!sound) {
+            continue;
+        }
+        pa_sample_spec spec{};
+        spec.format = PA_SAMPLE_S16NE;
+        spec.rate = static_cast<std::uint32_t>(sound->sampleRate);
+        spec.channels = static_cast<std::uint8_t>(sound->channels);
+        Stream* stream = streams.forFormat(spec);
+        if (stream == nullptr) {
+            continue;
+        }
+        const auto* data = reinterpret_cast<const std::uint8_t*>(sound->samples.data());
+        const std::size_t total = sound->samples.size() * sizeof(std::int16_t);
+        const std::size_t piece = pa_usec_to_bytes(kPieceUs, &spec);
+        for (std::size_t done = 0; done < total && !interrupted();) {
+            const std::size_t bytes = std::min(piece, total - done);
+            if (!stream->write(data + done, bytes)) {
+                break;
+            }
+            done += bytes;
+        }
+    }
+    std::lock_guard lock(mutex);
+    finished = true;
+    changed.notify_all();
+}
+
 SoundPlayer::SoundPlayer(QObject* parent)
     : QObject(parent),
-      eat_(makeEffect(QStringLiteral("eat.wav"), this)),
-      ouch_(makeEffect(QStringLiteral("ouch.wav"), this)) {}
+      shared_(std::make_shared<Shared>()),
+      worker_([shared = shared_] { shared->run(); }) {}
+
+SoundPlayer::~SoundPlayer() {
+    std::unique_lock lock(shared_->mutex);
+    shared_->quit = true;
+    shared_->changed.notify_all();
+    // A sound server that stopped answering can hold the worker inside the
+    // sound library; the program ends anyway, and the worker keeps its own
+    // reference to the shared state.
+    if (shared_->changed.wait_for(lock, kExitWait, [this] { return shared_->finished; })) {
+        lock.unlock();
+        worker_.join();
+    } else {
+        lock.unlock();
+        worker_.detach();
+    }
+}
 
 void SoundPlayer::play(quillbar::Sound sound) {
-    QSoundEffect* next = sound == quillbar::Sound::Eat ? eat_ : ouch_;
-    QSoundEffect* other = next == eat_ ? ouch_ : eat_;
-    other->stop();
-    next->stop();
-    next->play();
+    {
+        std::lock_guard lock(shared_->mutex);
+        shared_->request = fileName(sound);
+    }
+    shared_->changed.notify_all();
 }

@@ -1,22 +1,28 @@
 // Plays the game's two sounds from the working directory, in the background.
 // One sound at a time: a new one stops the one still playing. A missing or
-// unplayable file is silent.
+// unplayable file is silent; so is everything when no sound server answers,
+// which the program says once, in one line on standard error.
 #pragma once
 
 #include <QObject>
 
-#include "presentation.h"
+#include <memory>
+#include <thread>
 
-class QSoundEffect;
+#include "presentation.h"
 
 class SoundPlayer : public QObject {
     Q_OBJECT
   public:
     explicit SoundPlayer(QObject* parent = nullptr);
+    ~SoundPlayer() override;
 
+    // Returns at once: the file is read and played by a worker thread, from
+    // the working directory as it is when the worker picks the sound up.
     void play(quillbar::Sound sound);
 
   private:
-    QSoundEffect* eat_;
-    QSoundEffect* ouch_;
+    struct Shared;
+    std::shared_ptr<Shared> shared_;
+    std::thread worker_;
 };

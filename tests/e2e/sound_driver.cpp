@@ -1,0 +1,277 @@
+// Plays sounds through the game's SoundPlayer the way a game does, and checks
+// a recording of what the sound server played.
+//
+//   sound_driver tones DIR      writes the test sounds eat.wav and ouch.wav
+//   sound_driver play LOG       plays the script below from the working directory,
+//                               and logs when each sound was asked for
+//   sound_driver check RECORDING LOG
+//                               checks a recording (raw s16le, 44100 Hz, mono)
+//
+// The test sounds are steady tones, so a recording shows each one as an
+// unbroken run of loud samples: eat.wav 1000 Hz for 0.150 s, ouch.wav 500 Hz
+// for 0.420 s, both 22050 Hz mono like the game's own. The eat.wav that
+// replaces it during the play lasts 0.300 s at 44100 Hz stereo.
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "soundplayer.h"
+
+namespace {
+
+using quillbar::Sound;
+
+constexpr double kEatSeconds = 0.150;
+constexpr double kOuchSeconds = 0.420;
+constexpr double kLongEatSeconds = 0.300;  // eat.wav as replaced during the play
+constexpr int kRecordRate = 44100;
+// A sound counts as heard whole when the recording is this close to its length:
+// the server may lose a few milliseconds when it restarts a resampled stream
+// on a busy machine. A cut or missed sound is off by far more.
+constexpr double kTolerance = 0.020;
+// Cutting a sound off takes up to one piece that the player has handed over.
+constexpr double kCutTolerance = 0.030;
+
+void writeTone(const std::string& path, double hertz, double seconds, int rate, int channels) {
+    const auto frames = static_cast<std::uint32_t>(std::lround(seconds * rate));
+    const std::uint32_t dataBytes = frames * static_cast<std::uint32_t>(channels) * 2;
+    std::vector<char> bytes;
+    auto put = [&bytes](std::uint32_t value, int size) {
+        for (int i = 0; i < size; ++i) {
+            bytes.push_back(static_cast<char>((value >> (8 * i)) & 0xffu));
+        }
+    };
+    auto tag = [&bytes](const char* id) { bytes.insert(bytes.end(), id, id + 4); };
+    tag("RIFF");
+    put(36 + dataBytes, 4);
+    tag("WAVE");
+    tag("fmt ");
+    put(16, 4);
+    put(1, 2);
+    put(static_cast<std::uint32_t>(channels), 2);
+    put(static_cast<std::uint32_t>(rate), 4);
+    put(static_cast<std::uint32_t>(rate * channels * 2), 4);
+    put(static_cast<std::uint32_t>(channels * 2), 2);
+    put(16, 2);
+    tag("data");
+    put(dataBytes, 4);
+    for (std::uint32_t i = 0; i < frames; ++i) {
+        const double x = std::sin(2 * std::numbers::pi * hertz * i / rate);
+        const auto sample = static_cast<std::int16_t>(std::lround(10000 * x));
+        for (int c = 0; c < channels; ++c) {
+            put(static_cast<std::uint16_t>(sample), 2);
+        }
+    }
+    // Written aside and renamed, so a play never meets half a file.
+    const std::string temporary = path + ".new";
+    std::ofstream(temporary, std::ios::binary).write(bytes.data(), std::ssize(bytes));
+    std::rename(temporary.c_str(), path.c_str());
+}
+
+void writeTones(const std::string& dir) {
+    writeTone(dir + "/eat.wav", 1000, kEatSeconds, 22050, 1);
+    writeTone(dir + "/ouch.wav", 500, kOuchSeconds, 22050, 1);
+}
+
+// What the script does, in milliseconds from its start (half a second after
+// the player was made). Steps of the game come 200 ms apart.
+enum class Action { Eat, Ouch, LongerEatFile, FifoEatFile };
+struct Cue {
+    int ms;
+    Action action;
+};
+const std::vector<Cue> kScript = {
+    // Five rabbits in a row.
+    {0, Action::Eat},
+    {200, Action::Eat},
+    {400, Action::Eat},
+    {600, Action::Eat},
+    {800, Action::Eat},
+    // A skull.
+    {1300, Action::Ouch},
+    // A rabbit cuts a skull short.
+    {2100, Action::Ouch},
+    {2200, Action::Eat},
+    // A rabbit starts a rabbit over.
+    {2800, Action::Eat},
+    {2850, Action::Eat},
+    // eat.wav replaced while the game runs.
+    {3400, Action::LongerEatFile},
+    {3500, Action::Eat},
+    // A FIFO named eat.wav is silence, and sound comes back after it.
+    {4100, Action::FifoEatFile},
+    {4200, Action::Eat},
+    {4300, Action::Ouch},
+};
+constexpr int kScriptEndMs = 5000;
+
+int play(const char* logPath) {
+    int argc = 1;
+    char name[] = "sound_driver";
+    char* argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+    SoundPlayer player;
+    std::ofstream log(logPath);
+    QElapsedTimer clock;
+    clock.start();
+    double eatSeconds = kEatSeconds;
+    int slowest = 0;
+    for (const Cue& cue : kScript) {
+        QTimer::singleShot(500 + cue.ms, Qt::PreciseTimer, &app, [&, cue] {
+            switch (cue.action) {
+                case Action::LongerEatFile:
+                    writeTone("eat.wav", 1000, kLongEatSeconds, 44100, 2);
+                    eatSeconds = kLongEatSeconds;
+                    return;
+                case Action::FifoEatFile:
+                    std::remove("eat.wav");
+                    if (::mkfifo("eat.wav", 0600) != 0) {
+                        std::perror("mkfifo");
+                    }
+                    eatSeconds = 0;
+                    return;
+                case Action::Eat:
+                case Action::Ouch: {
+                    const bool eat = cue.action == Action::Eat;
+                    log << static_cast<double>(clock.nsecsElapsed()) / 1e9 << ' '
+                        << (eat ? eatSeconds : kOuchSeconds) << ' ' << (eat ? 1000 : 500)
+                        << std::endl;
+                    QElapsedTimer timer;
+                    timer.start();
+                    player.play(eat ? Sound::Eat : Sound::Ouch);
+                    slowest = std::max(slowest, static_cast<int>(timer.elapsed()));
+                    return;
+                }
+            }
+        });
+    }
+    QTimer::singleShot(500 + kScriptEndMs, &app, &QCoreApplication::quit);
+    app.exec();
+    std::printf("slowest play() call: %d ms\n", slowest);
+    return slowest < 1000 ? 0 : 1;
+}
+
+// Zero crossings per second / 2 over a stretch of samples.
+double pitch(const std::vector<std::int16_t>& samples, std::size_t begin, std::size_t end) {
+    int crossings = 0;
+    for (std::size_t i = begin + 1; i < end; ++i) {
+        crossings += (samples[i - 1] < 0) != (samples[i] < 0) ? 1 : 0;
+    }
+    return crossings * kRecordRate / (2.0 * static_cast<double>(end - begin));
+}
+
+// What the recording must show, in order: the length of each unbroken sound,
+// and the pitch of its end. A sound asked for while another plays cuts that
+// one off and follows it at once, so the two make one unbroken sound.
+struct Heard {
+    double seconds;
+    double hertz;
+    bool cut = false;  // one sound cut off by the next
+};
+
+std::vector<Heard> expectedFrom(const char* logPath) {
+    std::vector<Heard> heard;
+    std::ifstream log(logPath);
+    double at = 0, seconds = 0, hertz = 0;
+    double start = 0, end = -1, endHertz = 0;  // of the sound being heard
+    while (log >> at >> seconds >> hertz) {
+        const bool cuts = at < end;
+        if (cuts) {
+            heard.pop_back();
+        } else {
+            start = at;
+        }
+        if (seconds > 0) {
+            end = at + seconds;
+            endHertz = hertz;
+            heard.push_back({end - start, hertz, cuts});
+        } else {
+            if (cuts && at > start) {
+                heard.push_back({at - start, endHertz, true});
+            }
+            end = at;
+        }
+    }
+    return heard;
+}
+
+int check(const char* path, const char* logPath) {
+    const std::vector<Heard> expected = expectedFrom(logPath);
+    std::ifstream file(path, std::ios::binary);
+    std::vector<std::int16_t> samples;
+    std::int16_t sample = 0;
+    while (file.read(reinterpret_cast<char*>(&sample), sizeof sample)) {
+        samples.push_back(sample);
+    }
+    // Runs of loud samples; a gap shorter than 8 ms (a tone's zero crossings)
+    // does not split a run.
+    struct Run {
+        std::size_t begin, end;
+    };
+    std::vector<Run> runs;
+    const std::size_t maxGap = kRecordRate * 8 / 1000;
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        if (std::abs(samples[i]) < 1000) {
+            continue;
+        }
+        if (!runs.empty() && i - runs.back().end <= maxGap) {
+            runs.back().end = i + 1;
+        } else {
+            runs.push_back({i, i + 1});
+        }
+    }
+    std::printf("recorded %.2f s, %zu sounds\n", static_cast<double>(samples.size()) / kRecordRate,
+                runs.size());
+    bool ok = runs.size() == expected.size();
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        const double seconds = static_cast<double>(runs[i].end - runs[i].begin) / kRecordRate;
+        const double hertz = pitch(samples, runs[i].end - kRecordRate / 10, runs[i].end);
+        const double start = static_cast<double>(runs[i].begin - runs[0].begin) / kRecordRate;
+        bool good = i < expected.size() &&
+                    std::abs(seconds - expected[i].seconds) <=
+                        (expected[i].cut ? kCutTolerance : kTolerance) &&
+                    std::abs(hertz - expected[i].hertz) <= 50;
+        std::printf("  at %6.3f s: %.3f s at %4.0f Hz", start, seconds, hertz);
+        if (i < expected.size()) {
+            std::printf("  (want %.3f s at %4.0f Hz)%s", expected[i].seconds, expected[i].hertz,
+                        good ? "" : "  WRONG");
+        }
+        std::printf("\n");
+        ok = ok && good;
+    }
+    if (!ok) {
+        std::printf("the recording does not match: want %zu sounds\n", expected.size());
+    }
+    return ok ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    const std::string command = argc > 1 ? argv[1] : "";
+    if (command == "tones" && argc == 3) {
+        writeTones(argv[2]);
+        return 0;
+    }
+    if (command == "play" && argc == 3) {
+        return play(argv[2]);
+    }
+    if (command == "check" && argc == 4) {
+        return check(argv[2], argv[3]);
+    }
+    std::fprintf(stderr, "usage: sound_driver tones DIR | play LOG | check RECORDING LOG\n");
+    return 2;
+}

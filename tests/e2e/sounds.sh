@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# Runs inside an X server. Starts its own PulseAudio server (a null sink, a
+# private socket), records the sink's monitor with parec while the sound
+# driver plays a game's sounds through the game's SoundPlayer, and checks
+# that every sound was heard whole and that a new sound cut the old one off.
+# Then: the game with a FIFO named eat.wav and ouch.wav starts, plays and
+# ends with code 0 when closed; and with no sound server at all, sounds are
+# silent and said to be off in at most one line.
+# Usage: sounds.sh GAME CLOSE_WINDOW SOUND_DRIVER MEDIA_DIR
+set -euo pipefail
+export QT_QPA_PLATFORM=xcb
+game=$1 close_window=$2 driver=$3 media=$4
+
+work=$(mktemp -d)
+chmod 700 "$work"
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+export HOME=$work XDG_RUNTIME_DIR=$work
+socket=$work/pulse.socket
+# -n: no default script, so no hardware detection and no suspend-on-idle,
+# which would cut the start of a sound when the sink wakes up.
+pulseaudio --daemonize=no -n --exit-idle-time=-1 --log-target=file:"$work/pulse.log" \
+    -L module-null-sink -L "module-native-protocol-unix socket=$socket auth-anonymous=1" &
+pids+=($!)
+export PULSE_SERVER=unix:$socket
+for _ in $(seq 100); do
+    pactl info >/dev/null 2>&1 && break
+    sleep 0.1
+done
+pactl info >/dev/null
+pactl unload-module module-suspend-on-idle 2>/dev/null || true
+
+echo "== sounds through a real PulseAudio server"
+mkdir "$work/play"
+cd "$work/play"
+"$driver" tones .
+parec --device=@DEFAULT_MONITOR@ --raw --latency-msec=20 \
+    --format=s16le --rate=44100 --channels=1 >"$work/recording.raw" &
+recorder=$!
+pids+=("$recorder")
+sleep 3  # the recorder takes a moment to settle
+timeout 20 "$driver" play "$work/plays.log"
+sleep 3  # parec writes in blocks
+kill -INT "$recorder"
+wait "$recorder" || true
+"$driver" check "$work/recording.raw" "$work/plays.log"
+
+echo "== the game with FIFOs named eat.wav and ouch.wav"
+mkdir "$work/fifo"
+cp "$media"/*.bmp "$work/fifo/"
+mkfifo "$work/fifo/eat.wav" "$work/fifo/ouch.wav"
+cd "$work/fifo"
+"$game" &
+game_pid=$!
+pids+=("$game_pid")
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quillbar By Venmaro$' | head -n 1)
+sleep 0.5
+eval "$(xdotool getwindowgeometry --shell "$window")"  # X, Y
+xdotool mousemove --sync $((X + 621)) $((Y + 20 + 44)) click 1  # Start
+sleep 2
+"$close_window" "$window"
+status=0
+for _ in $(seq 100); do
+    kill -0 "$game_pid" 2>/dev/null || break
+    sleep 0.1
+done
+if kill -0 "$game_pid" 2>/dev/null; then
+    echo "the game did not end within 10 s of closing" >&2
+    exit 1
+fi
+wait "$game_pid" || status=$?
+echo "exit code $status"
+(( status == 0 )) || exit 1
+
+echo "== no sound server"
+cd "$work/play"
+"$driver" tones .
+PULSE_SERVER=unix:$work/nobody.socket timeout 20 "$driver" play /dev/null 2>"$work/stderr"
+cat "$work/stderr"
+lines=$(wc -l <"$work/stderr")
+echo "lines on standard error: $lines"
+(( lines <= 1 ))

@@ -336,7 +336,15 @@ class TestMainWindowLayout : public QObject {
         QCOMPARE(control->parentWidget(), parentNamed(parent));
         QCOMPARE(control->pos(), place);
         if (size == kFitsText) {
+            // All of the text shows, and inside a group it keeps clear of the
+            // right frame line, with a clear pixel before it.
             QCOMPARE(control->size(), control->sizeHint());
+            if (const auto* group = qobject_cast<const QGroupBox*>(control->parentWidget())) {
+                QVERIFY2(control->geometry().right() < group->width() - 2,
+                         qPrintable(QStringLiteral("ends at %1 in a group %2 wide")
+                                        .arg(control->geometry().right())
+                                        .arg(group->width())));
+            }
         } else {
             QCOMPARE(control->size(), size);
         }

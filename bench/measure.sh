@@ -1,11 +1,44 @@
 #!/usr/bin/env bash
 # Prints the game's performance figures: engine steps, board drawings, and
-# start-up time and memory of the built program under Xvfb, and the delay and
+# start-up time and memory of the built program under Xvfb, beside a bare Qt
+# window of the same size started in the same X session, and the delay and
 # memory of the sound path against a private PulseAudio server.
 # Usage: bench/measure.sh [BUILD_DIR]   (default build/app, built by scripts/test.sh)
+# RUNS (default 7) sets how many start-ups of each program are timed.
 set -euo pipefail
+
+# Inside one X server: the bare window and the game start in turn, one
+# start-up each per round, so that a slower spell of the machine falls on
+# both alike. Each line printed: NAME MILLISECONDS MEGABYTES.
+startups() {
+    local probe=$1 bare=$2 game=$3 runs=$4 round name program line
+    for ((round = 1; round <= runs; ++round)); do
+        for name in bare game; do
+            program=$bare
+            [[ $name == game ]] && program=$game
+            line=$("$probe" "$program" 1 | grep '^run 1:')
+            # "run 1: window mapped after 63.2 ms, resident 29.8 MB 3 s later"
+            awk -v name="$name" '{print name, $6, $9}' <<<"$line"
+        done
+    done
+}
+
+median() {  # NAME COLUMN < lines
+    awk -v name="$1" -v column="$2" '$1 == name {print $column}' | sort -g |
+        awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'
+}
+
+# Run by this script itself inside the X server.
+if [[ ${1:-} == --startups ]]; then
+    shift
+    startups "$@"
+    exit
+fi
+
+script=$(realpath "$0")
 cd "$(dirname "$0")/.."
-build=${1:-build/app}
+build=$(realpath "${1:-build/app}")
+runs=${RUNS:-7}
 
 echo "== game steps (ns per step)"
 "$build/bench/bench_engine"
@@ -15,7 +48,26 @@ echo "== board drawings (us per drawing)"
 echo
 echo "== sounds (eat.wav from media/, private PulseAudio server)"
 bash bench/sound_latency.sh "$build/bench/sound_latency" media
-echo
-echo "== start-up (from media/, under Xvfb)"
+
+echo "== start-up (from media/, under Xvfb): start to visible window, resident memory 3 s later"
 cd media
-xvfb-run -a -s "-screen 0 1280x1024x24" "../$build/bench/startup_probe" "../$build/ui/quillbar" 5
+results=$(xvfb-run -a -s "-screen 0 1280x1024x24" bash "$script" --startups \
+    "$build/bench/startup_probe" "$build/bench/bare_window" "$build/ui/quillbar" "$runs")
+awk '{printf "%-5s %8.1f ms %7.1f MB\n", $1, $2, $3}' <<<"$results"
+
+bare_ms=$(median bare 2 <<<"$results")
+bare_mb=$(median bare 3 <<<"$results")
+game_ms=$(median game 2 <<<"$results")
+game_mb=$(median game 3 <<<"$results")
+echo
+echo "medians of $runs runs each, taken in turn:"
+printf '  %-32s %8.1f ms %7.1f MB\n' "bare Qt window (1025 x 670)" "$bare_ms" "$bare_mb" \
+    "Quillbar" "$game_ms" "$game_mb"
+awk -v bt="$bare_ms" -v bm="$bare_mb" -v gt="$game_ms" -v gm="$game_mb" 'BEGIN {
+    printf "  Quillbar against the bare window: %+.1f ms to the visible window, %.2fx the memory\n",
+        gt - bt, gm / bm
+}'
+# The same, round by round: steadier when the machine's speed drifts.
+round_ms=$(awk '$1 == "bare" {b = $2} $1 == "game" {print "round", $2 - b}' <<<"$results" |
+    median round 2)
+echo "  median of the differences within each round: $(printf '%+.1f' "$round_ms") ms"

@@ -123,15 +123,55 @@ TEST_F(EngineTest, KeysBeforeTheFirstStartShowZeroLengths) {
     EXPECT_EQ(screen.log, (std::vector<std::string>{"show Length1 0", "show Length2 0"}));
 }
 
-TEST_F(EngineTest, OnlyTheLastSteeringKeyBeforeAStepCounts) {
-    game.keyDown(kKeyUp);
-    game.keyDown(kKeyLeft);
-    game.keyDown(kKeyDown);
-    game.keyDown(kKeyNumpad4);
-    game.keyDown(kKeyNumpad8);
-    EXPECT_EQ(s.snakeOne.direction, DirDown);
-    EXPECT_EQ(s.snakeTwo.direction, DirUp);
+// Keys pressed within one step interval, the snake moving Right: the step
+// takes the last of them, and its reversal guard then drops a Left.
+struct KeysBeforeAStepCase {
+    const char* name;
+    bool secondPlayer;
+    std::vector<int> keys;
+    Direction moved;
+};
+
+void PrintTo(const KeysBeforeAStepCase& c, std::ostream* os) {
+    *os << c.name;
 }
+
+class KeysBeforeAStepTest : public EngineTest,
+                            public ::testing::WithParamInterface<KeysBeforeAStepCase> {};
+
+TEST_P(KeysBeforeAStepTest, OnlyTheLastSteeringKeyBeforeAStepCounts) {
+    const KeysBeforeAStepCase& c = GetParam();
+    SnakeState& snake = c.secondPlayer ? s.snakeTwo : s.snakeOne;
+    if (c.secondPlayer) {
+        screen.selectMode(Mode::TwoPlayers);
+        laySnake(s.snakeOne, CellSnakeOne, 2, 2, 1, DirUp);  // out of the way
+    }
+    laySnake(snake, c.secondPlayer ? CellSnakeTwo : CellSnakeOne, 12, 12, 3, DirRight);
+
+    for (int key : c.keys) {
+        game.keyDown(key);
+    }
+    game.gameStep();
+
+    EXPECT_EQ(snake.headX, 12 + stepX(c.moved));
+    EXPECT_EQ(snake.headY, 12 + stepY(c.moved));
+    EXPECT_EQ(snake.direction, c.moved);
+    EXPECT_EQ(snake.prevDirection, c.moved);
+    EXPECT_EQ(screen.count("timer off"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KeysBeforeAStepTest,
+    ::testing::Values(
+        // Up is lost: Left, the last, turns back and is dropped.
+        KeysBeforeAStepCase{
+            "RightUpLeftKeepsRight", false, {kKeyRight, kKeyUp, kKeyLeft}, DirRight},
+        KeysBeforeAStepCase{"LeftThenUpTurnsUp", false, {kKeyLeft, kKeyUp}, DirUp},
+        KeysBeforeAStepCase{"UpThenDownTurnsDown", false, {kKeyUp, kKeyDown}, DirDown},
+        KeysBeforeAStepCase{
+            "KeypadRightUpLeftKeepsRight", true, {kKeyNumpad6, kKeyNumpad8, kKeyNumpad4}, DirRight},
+        KeysBeforeAStepCase{"KeypadLeftThenUpTurnsUp", true, {kKeyNumpad4, kKeyNumpad8}, DirUp}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(EngineTest, PlayerTwoButtonsSetTheSecondSnakesDirectionAndNothingElse) {
     for (Direction direction : {DirLeft, DirDown, DirRight, DirUp}) {

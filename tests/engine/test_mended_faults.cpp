@@ -102,12 +102,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, CrowdedBoardTest,
                                            CrowdedCase{"TwoPoisonAtLevelSix", false, 6, CellFood}),
                          [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
-// A call on a board where every rejection is rare ends for certain, however
-// long it takes, so it should not be cut short: here 50,000 rejections
-// alternate with acceptances at level 4, and the call ends after 100,002
-// attempts. The attempt limit stops it two attempts early, so the last two
-// items are missing and FoodX/FoodY name an earlier cell. Disabled until the
-// limit applies only where the call may really run for ever (N * p >= 1).
+// A call on a board where rejections are rare ends for certain, however long
+// it takes, so it is not cut short: here 50,000 rejections alternate with
+// acceptances at level 4, and the call ends after 100,002 attempts, two more
+// than the attempt limit. Were the limit applied, the last two items would be
+// missing and FoodX/FoodY would name an earlier cell.
 TEST_F(EngineTest, PlacementThatEndsAfterMoreThanTheLimitIsNotCutShort) {
     game.changeLevel(4);  // two food items per call
     cell(0, 0) = CellMaze;
@@ -125,6 +124,74 @@ TEST_F(EngineTest, PlacementThatEndsAfterMoreThanTheLimitIsNotCutShort) {
     EXPECT_EQ(s.foodX, 3);
     EXPECT_EQ(s.foodY, 3);
 }
+
+// The limit applies exactly where a call may run for ever: from count *
+// rejecting cells = 625 on (N * p = 1), not below. Both sides get the same
+// kind of draws: a rejection, then count - 1 acceptances, which leaves the
+// outstanding attempts as they were, over and over past the limit; then one
+// batch of acceptances on a cell of its own, which ends the call.
+struct ThresholdCase {
+    const char* name;
+    bool food;
+    std::int32_t level;
+    int rejectingCells;  // walls, from (0, 0) on, column by column
+    bool stopsAtTheLimit;
+};
+
+void PrintTo(const ThresholdCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class PlacementThresholdTest : public EngineTest,
+                               public ::testing::WithParamInterface<ThresholdCase> {};
+
+TEST_P(PlacementThresholdTest, AttemptLimitAppliesFromCountTimesRejectingCellsOf625) {
+    const ThresholdCase& c = GetParam();
+    game.changeLevel(c.level);
+    const std::int32_t count = c.food ? s.foodPerPlacement : s.poisonPerPlacement;
+    for (int i = 0; i < c.rejectingCells; ++i) {
+        cell(i / kBoardSize, i % kBoardSize) = CellMaze;
+    }
+    const std::int64_t cycles = kMaxPlacementAttempts / count + 1;
+    for (std::int64_t cycle = 0; cycle < cycles; ++cycle) {
+        random.pushCell(0, 0);
+        for (int i = 1; i < count; ++i) {
+            random.pushCell(24, 24);
+        }
+    }
+    for (int i = 0; i < count; ++i) {
+        random.pushCell(23, 24);
+    }
+    const int itemKind = c.food ? CellFood : CellPoison;
+
+    c.food ? game.placeFood() : game.placePoison();
+
+    const std::int32_t lastX = c.food ? s.foodX : s.poisonX;
+    const std::int32_t lastY = c.food ? s.foodY : s.poisonY;
+    if (c.stopsAtTheLimit) {
+        EXPECT_EQ(random.drawn(), 2 * kMaxPlacementAttempts);
+        EXPECT_EQ(cell(23, 24), CellEmpty);
+        EXPECT_EQ(lastX, 24);
+        EXPECT_EQ(lastY, 24);
+    } else {
+        EXPECT_EQ(random.remaining(), 0U);
+        EXPECT_EQ(cell(23, 24), itemKind);
+        EXPECT_EQ(lastX, 23);
+        EXPECT_EQ(lastY, 24);
+    }
+    EXPECT_EQ(cell(24, 24), itemKind);
+    EXPECT_EQ(countKind(s.board, CellMaze), c.rejectingCells);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PlacementThresholdTest,
+    ::testing::Values(ThresholdCase{"FiveFoodBeside125Walls", true, 1, 125, true},       // 625
+                      ThresholdCase{"FiveFoodBeside124Walls", true, 1, 124, false},      // 620
+                      ThresholdCase{"TwoFoodBeside313Walls", true, 4, 313, true},        // 626
+                      ThresholdCase{"TwoFoodBeside312Walls", true, 4, 312, false},       // 624
+                      ThresholdCase{"SixPoisonBeside105Walls", false, 10, 105, true},    // 630
+                      ThresholdCase{"SixPoisonBeside104Walls", false, 10, 104, false}),  // 624
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // ---------------------------------------------------------------------------
 // Lengths stay within 0..kMaxLength

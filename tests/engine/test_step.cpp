@@ -314,25 +314,36 @@ TEST_F(StepTest, EatingOnTheFirstMoveClearsTheLiveLastSegment) {
 // ---------------------------------------------------------------------------
 // Poison
 
-TEST_F(StepTest, PoisonShortensTheSnakeAndLeavesTheFormerLastSegmentBehind) {
-    laySnake(s.snakeOne, CellSnakeOne, 10, 10, 5, DirRight);  // on x = 6..10
+class PoisonTest : public StepTest, public ::testing::WithParamInterface<Player> {};
+
+TEST_P(PoisonTest, ShortensTheSnakeSaysOuchAndLeavesTheFormerLastSegmentBehind) {
+    const Player player = GetParam();
+    prepare(player);
+    SnakeState& snake = snakeOf(player);
+    const CellKind kind = kindOf(player);
+    laySnake(snake, kind, 10, 10, 5, DirRight);  // on x = 6..10
     cell(11, 10) = CellPoison;
     random.pushCell(20, 20);
 
     game.gameStep();
 
-    EXPECT_EQ(s.snakeOne.length, 4);
+    EXPECT_EQ(snake.length, 4);
     EXPECT_EQ(random.remaining(), 0U) << "one poison batch and no food";
-    EXPECT_EQ(occupiedCells(s.board), sorted({{6, 10, CellSnakeOne},  // detached
-                                              {8, 10, CellSnakeOne},
-                                              {9, 10, CellSnakeOne},
-                                              {10, 10, CellSnakeOne},
-                                              {11, 10, CellSnakeOne},
-                                              {20, 20, CellPoison}}));
-    EXPECT_EQ(s.snakeOne.tailX, 7);
+    // (6, 10) is the former last segment, left behind.
+    Cells expected{{6, 10, kind},  {8, 10, kind},  {9, 10, kind},
+                   {10, 10, kind}, {11, 10, kind}, {20, 20, CellPoison}};
+    if (player == Player::Two) {
+        expected.push_back({2, 1, CellSnakeOne});  // the first snake, one cell up
+    }
+    EXPECT_EQ(occupiedCells(s.board), sorted(expected));
+    EXPECT_EQ(snake.tailX, 7);
     EXPECT_EQ(screen.count("sound Ouch"), 1);
+    EXPECT_EQ(screen.count("sound Eat"), 0);
     EXPECT_EQ(gameOvers(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(BothPlayers, PoisonTest, ::testing::Values(Player::One, Player::Two),
+                         [](const auto& testInfo) { return std::string(nameOf(testInfo.param)); });
 
 TEST_F(StepTest, NewPoisonDrawnOnTheCellTheHeadEntersIsLostUnderTheHead) {
     laySnake(s.snakeOne, CellSnakeOne, 10, 10, 3, DirRight);

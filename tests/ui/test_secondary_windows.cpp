@@ -15,6 +15,7 @@
 #include "application.h"
 #include "highscorewindow.h"
 #include "instructionswindow.h"
+#include "layout_helpers.h"
 #include "pictureview.h"
 
 namespace {
@@ -40,16 +41,6 @@ QRgb keyedPixel(const QImage& picture, int x, int y) {
     const QRgb key = opaque(picture.pixel(0, picture.height() - 1));
     const QRgb pixel = opaque(picture.pixel(x, y));
     return pixel == key ? opaque(qRgb(0, 0, 0)) : pixel;
-}
-
-QStringList childWidgetNames(const QWidget* parent) {
-    QStringList names;
-    for (const QObject* child : parent->children()) {
-        if (child->isWidgetType()) {
-            names << child->objectName();
-        }
-    }
-    return names;
 }
 
 }  // namespace

@@ -32,8 +32,9 @@ constexpr quint32 kBitfields = 3;
 // The headers, masks and colour table of any bitmap we accept fit in this.
 constexpr qint64 kHeadBytes = kFileHeaderSize + kV5Header + kMaskBytes + 256 * 4;
 
-// No picture has more pixels than this, whatever its shape.
-constexpr qint64 kMaxPixels = 4 * 1024 * 1024;
+// A run-length picture is decoded whole: it has no more pixels than this,
+// whatever its shape, so that the largest costs about a millisecond.
+constexpr qint64 kMaxRunLengthPixels = 1024 * 1024;
 
 // Qt's own limit on one image while a board picture decodes, in megabytes.
 // The checks below keep every accepted picture far under it.
@@ -57,13 +58,17 @@ qint32 i32(QByteArrayView bytes, qint64 at) {
 
 // Where a bitmap's parts lie, as its headers declare them.
 struct Layout {
+    quint32 infoSize = 0;
     int width = 0;
     int height = 0;  // rows, always positive
+    bool topDown = false;
     int bitCount = 0;
     quint32 compression = kRgb;
+    qint64 tableEnd = 0;    // the end of the headers, masks and colour table
     qint64 dataOffset = 0;  // the first byte of the pixels
-    // The end of what the decoder may read: the last row of an uncompressed
-    // picture; for run-length encoding, the end of the bytes the stream may use.
+    qint64 rowBytes = 0;    // a stored row, padded to 4 bytes (uncompressed)
+    // The end of the pixels of an uncompressed picture; for run-length
+    // encoding, the end of the bytes the stream may use.
     qint64 dataEnd = 0;
 
     bool runLength() const { return compression == kRle8 || compression == kRle4; }
@@ -123,16 +128,17 @@ std::optional<Layout> readLayout(QByteArrayView head, qint64 fileSize) {
 
     const bool topDown = height < 0;
     const qint64 rows = topDown ? -height : height;
-    if (width < 1 || width > kPictureMaxSide || rows < 1 || rows > kPictureMaxSide ||
-        width * rows > kMaxPixels) {
+    if (width < 1 || width > kPictureMaxSide || rows < 1 || rows > kPictureMaxSide) {
         return std::nullopt;
     }
     Layout layout;
+    layout.infoSize = infoSize;
     layout.width = static_cast<int>(width);
     layout.height = static_cast<int>(rows);
+    layout.topDown = topDown;
     layout.bitCount = bitCount;
     layout.compression = compression;
-    if (topDown && layout.runLength()) {
+    if (layout.runLength() && (topDown || width * rows > kMaxRunLengthPixels)) {
         return std::nullopt;  // a run-length picture is always stored bottom-up
     }
 
@@ -149,6 +155,7 @@ std::optional<Layout> readLayout(QByteArrayView head, qint64 fileSize) {
         const qint64 colours = coloursUsed != 0 ? coloursUsed : maxColours;
         tableEnd += colours * (infoSize == kCoreHeader ? 3 : 4);
     }
+    layout.tableEnd = tableEnd;
     layout.dataOffset = u32(head, 10);
     if (layout.dataOffset < tableEnd || layout.dataOffset >= fileSize) {
         return std::nullopt;
@@ -162,13 +169,59 @@ std::optional<Layout> readLayout(QByteArrayView head, qint64 fileSize) {
             return std::nullopt;
         }
     } else {
-        const qint64 rowBytes = (width * bitCount + 31) / 32 * 4;
-        layout.dataEnd = layout.dataOffset + rowBytes * rows;
-        if (layout.dataEnd > fileSize || layout.dataEnd > kPictureReadLimit) {
-            return std::nullopt;  // cut short, or more than a board picture needs
+        layout.rowBytes = (width * bitCount + 31) / 32 * 4;
+        layout.dataEnd = layout.dataOffset + layout.rowBytes * rows;
+        if (layout.dataEnd > fileSize) {
+            return std::nullopt;  // cut short
         }
     }
     return layout;
+}
+
+// The stored rows of an uncompressed picture that hold its top-left tile:
+// the last ones of a picture stored bottom-up, the first ones of one stored
+// top-down.
+struct ShownRows {
+    int width = 0;
+    int height = 0;
+    qint64 offset = 0;  // in the file
+    qint64 length = 0;
+};
+
+ShownRows shownRows(const Layout& layout) {
+    ShownRows shown;
+    shown.width = std::min(layout.width, kPictureTileSize);
+    shown.height = std::min(layout.height, kPictureTileSize);
+    const qint64 firstRow = layout.topDown ? 0 : layout.height - shown.height;
+    shown.offset = layout.dataOffset + firstRow * layout.rowBytes;
+    shown.length = shown.height * layout.rowBytes;
+    return shown;
+}
+
+// A bitmap of the shown part of an uncompressed picture alone: the same
+// headers, masks and colours, then of each shown row only the bytes that
+// hold the shown pixels. Decoding it costs the same whatever the size of the
+// picture. HEAD is the start of the file, ROWS the shown rows.
+QByteArray shownPart(QByteArrayView head, const Layout& layout, QByteArrayView rows) {
+    const ShownRows shown = shownRows(layout);
+    const qint64 rowBytes = (shown.width * layout.bitCount + 31) / 32 * 4;
+    QByteArray part = head.first(layout.tableEnd).toByteArray();
+    char* const header = part.data();
+    const int signedHeight = layout.topDown ? -shown.height : shown.height;
+    if (layout.infoSize == kCoreHeader) {
+        qToLittleEndian(static_cast<qint16>(shown.width), header + 18);
+        qToLittleEndian(static_cast<qint16>(signedHeight), header + 20);
+    } else {
+        qToLittleEndian(static_cast<qint32>(shown.width), header + 18);
+        qToLittleEndian(static_cast<qint32>(signedHeight), header + 22);
+        qToLittleEndian(static_cast<quint32>(rowBytes * shown.height), header + 34);
+    }
+    qToLittleEndian(static_cast<quint32>(layout.tableEnd), header + 10);
+    for (int row = 0; row < shown.height; ++row) {
+        part.append(rows.sliced(row * layout.rowBytes, rowBytes));
+    }
+    qToLittleEndian(static_cast<quint32>(part.size()), part.data() + 2);
+    return part;
 }
 
 // Follows a run-length stream from the first pixel byte. True if it ends with
@@ -288,6 +341,22 @@ QImage decodeChecked(QByteArrayView file, const Layout& layout) {
     return tile;
 }
 
+QImage decodeRunLength(QByteArrayView file, const Layout& layout) {
+    if (!runLengthStreamIsComplete(file, layout)) {
+        notValid();
+    }
+    return decodeChecked(file, layout);
+}
+
+// PART is the shown part of an uncompressed picture (shownPart).
+QImage decodeUncompressed(const QByteArray& part) {
+    const std::optional<Layout> layout = readLayout(part, part.size());
+    if (!layout) {
+        notValid();
+    }
+    return decodeChecked(part, *layout);
+}
+
 // Closes a file descriptor when it goes out of scope.
 class FileDescriptor {
   public:
@@ -305,26 +374,26 @@ class FileDescriptor {
     int fd_;
 };
 
-enum class ReadResult { Complete, EndOfFile, Error };
-
-// Reads bytes [FROM, bytes.size()) of the file into BYTES.
-ReadResult readRange(int fd, QByteArray& bytes, qint64 from) {
+// Fills BYTES from index FROM on with the file's bytes from FILEOFFSET + FROM.
+// A read error counts as a file that cannot be opened; a file that has
+// shrunk since we looked at it, as one cut short.
+void readRange(int fd, QByteArray& bytes, qint64 from, const std::string& cannotOpen,
+               qint64 fileOffset = 0) {
     qint64 at = from;
     while (at < bytes.size()) {
         const ssize_t got = ::pread(fd, bytes.data() + at, static_cast<size_t>(bytes.size() - at),
-                                    static_cast<off_t>(at));
+                                    static_cast<off_t>(fileOffset + at));
         if (got < 0) {
             if (errno == EINTR) {
                 continue;
             }
-            return ReadResult::Error;
+            throw PictureError(cannotOpen);
         }
         if (got == 0) {
-            return ReadResult::EndOfFile;  // it shrank since we looked
+            notValid();
         }
         at += got;
     }
-    return ReadResult::Complete;
 }
 
 }  // namespace
@@ -332,10 +401,15 @@ ReadResult readRange(int fd, QByteArray& bytes, qint64 from) {
 QImage decodeBoardPicture(QByteArrayView file) {
     try {
         const std::optional<Layout> layout = readLayout(file, file.size());
-        if (!layout || (layout->runLength() && !runLengthStreamIsComplete(file, *layout))) {
+        if (!layout) {
             notValid();
         }
-        return decodeChecked(file, *layout);
+        if (layout->runLength()) {
+            return decodeRunLength(file, *layout);
+        }
+        const ShownRows shown = shownRows(*layout);
+        return decodeUncompressed(
+            shownPart(file, *layout, file.sliced(shown.offset, shown.length)));
     } catch (const PictureError&) {
         throw;
     } catch (const std::exception&) {
@@ -356,32 +430,32 @@ QImage loadBoardPicture(const char* fileName) {
     }
     const qint64 fileSize = info.st_size;
 
-    QByteArray bytes;
     try {
-        // The headers first; they say how much more to read.
-        bytes.resize(std::min(fileSize, kHeadBytes));
-        ReadResult result = readRange(file.get(), bytes, 0);
-        if (result == ReadResult::Complete) {
-            const std::optional<Layout> layout = readLayout(bytes, fileSize);
-            if (!layout) {
-                notValid();
-            }
-            const qint64 headRead = bytes.size();
-            bytes.resize(layout->dataEnd);
-            result = readRange(file.get(), bytes, headRead);
-        }
-        if (result == ReadResult::Error) {
-            throw PictureError(cannotOpen);
-        }
-        if (result == ReadResult::EndOfFile) {
+        // The headers first; they say what more to read.
+        QByteArray head(std::min(fileSize, kHeadBytes), Qt::Uninitialized);
+        readRange(file.get(), head, 0, cannotOpen);
+        const std::optional<Layout> layout = readLayout(head, fileSize);
+        if (!layout) {
             notValid();
         }
+        if (layout->runLength()) {
+            // The stream says where it ends: read as far as it may go.
+            QByteArray whole(layout->dataEnd, Qt::Uninitialized);
+            std::copy(head.cbegin(), head.cbegin() + std::min(head.size(), whole.size()),
+                      whole.begin());
+            readRange(file.get(), whole, head.size(), cannotOpen);
+            return decodeRunLength(whole, *layout);
+        }
+        // Only the rows that show, however large the picture.
+        const ShownRows shown = shownRows(*layout);
+        QByteArray rows(shown.length, Qt::Uninitialized);
+        readRange(file.get(), rows, 0, cannotOpen, shown.offset);
+        return decodeUncompressed(shownPart(head, *layout, rows));
     } catch (const PictureError&) {
         throw;
     } catch (const std::exception&) {
         notValid();
     }
-    return decodeBoardPicture(bytes);
 }
 
 }  // namespace quillbar

@@ -15,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <QtTest>
 #include <functional>
 #include <vector>
@@ -97,6 +98,42 @@ Maker nothing() {
     return [](const QString&) { return true; };
 }
 
+// A picture whose pixel (x, y) has red x * 11, green y * 11 (both modulo
+// 256) and blue 77, saved by Qt as a 24-bit bitmap, bottom-up.
+QRgb gradient(int x, int y) {
+    return qRgb(x * 11 % 256, y * 11 % 256, 77);
+}
+
+Maker gradientPicture(int width, int height) {
+    return [width, height](const QString& path) {
+        QImage picture(width, height, QImage::Format_RGB32);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                picture.setPixel(x, y, gradient(x, y));
+            }
+        }
+        return picture.save(path, "BMP");
+    };
+}
+
+// A 24-bit header for WIDTH x HEIGHT pixels, all black: a sparse file.
+Maker blackPicture(int width, int height) {
+    return [width, height](const QString& path) {
+        const qint64 rowBytes = (width * 3 + 3) / 4 * 4;
+        QByteArray header(54, '\0');
+        header[0] = 'B';
+        header[1] = 'M';
+        qToLittleEndian<quint32>(54, header.data() + 10);
+        qToLittleEndian<quint32>(40, header.data() + 14);
+        qToLittleEndian<qint32>(width, header.data() + 18);
+        qToLittleEndian<qint32>(height, header.data() + 22);
+        header[26] = 1;
+        header[28] = 24;
+        QFile file(path);
+        return writeFile(path, header) && file.resize(54 + rowBytes * height);
+    };
+}
+
 Maker png() {
     return [](const QString& path) {
         QImage picture(22, 22, QImage::Format_RGB32);
@@ -153,7 +190,18 @@ const std::vector<Case>& cases() {
          seed("small16x16.bmp"),
          nullptr,
          {{0, 0, kRed}, {15, 15, kGreen}, {16, 3, kWhite}, {3, 16, kWhite}, {21, 21, kWhite}}},
-        {"40 x 40 shows its top-left", seed("large40x40.bmp"), nullptr, kPattern},
+        {"40 x 40 shows its top-left",
+         seed("large40x40.bmp"),
+         nullptr,
+         {{0, 0, kRed}, {0, 3, kRed}, {0, 4, kBlue}, {21, 21, kGreen}}},
+        {"2000 x 1000 shows its top-left",
+         gradientPicture(2000, 1000),
+         nullptr,
+         {{0, 0, gradient(0, 0)},
+          {21, 0, gradient(21, 0)},
+          {0, 21, gradient(0, 21)},
+          {21, 21, gradient(21, 21)}}},
+        {"4096 x 4096, 48 MB", blackPicture(4096, 4096), nullptr, {{0, 0, 0}, {21, 21, 0}}},
         {"the game's food picture", seed("Rabbit.bmp"), nullptr, {}},
         {"through a symlink", symlinkTo(corpus("rgb24.bmp")), nullptr, kPattern},
         {"100 MB with a valid header", padded("rgb24.bmp", 100 * kMegabyte), nullptr, kPattern},

@@ -13,6 +13,7 @@ test_packages=(
     libgtest-dev libbenchmark-dev
     xvfb xauth xdotool x11-utils imagemagick libx11-dev
     desktop-file-utils appstream
+    clang-14 libfuzzer-14-dev valgrind
 )
 
 wanted=("${run_packages[@]}")

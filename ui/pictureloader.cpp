@@ -331,6 +331,18 @@ QImage decodeChecked(QByteArrayView file, const Layout& layout) {
     if (picture.width() != layout.width || picture.height() != layout.height) {
         notValid();
     }
+    // A pixel may name a colour past the end of a short colour table: painting
+    // would read beyond the table. Such colours are black.
+    const int tableSize = picture.format() == QImage::Format_Mono       ? 2
+                          : picture.format() == QImage::Format_Indexed8 ? 256
+                                                                        : 0;
+    if (picture.colorCount() < tableSize) {
+        QList<QRgb> table = picture.colorTable();
+        while (table.size() < tableSize) {
+            table.append(qRgb(0, 0, 0));
+        }
+        picture.setColorTable(table);
+    }
 
     // Only the top-left cell-sized part shows; a smaller picture leaves white.
     QImage tile(kPictureTileSize, kPictureTileSize, QImage::Format_RGB32);

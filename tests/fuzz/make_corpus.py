@@ -218,6 +218,9 @@ def main():
     offset = bytearray(files['rgb8.bmp'])
     struct.pack_into('<I', offset, 10, 20)
     files['offset-in-header.bmp'] = bytes(offset)
+    short = bytearray(files['rgb8.bmp'])
+    struct.pack_into('<I', short, 46, 2)  # colours 2 and 3 lie past the table
+    files['short-palette8.bmp'] = bytes(short)
     files['gif-as-bmp.bmp'] = gif()
     files['empty.bmp'] = b''
 

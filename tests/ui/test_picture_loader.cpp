@@ -202,6 +202,8 @@ const std::vector<Case>& cases() {
           {0, 21, gradient(0, 21)},
           {21, 21, gradient(21, 21)}}},
         {"4096 x 4096, 48 MB", blackPicture(4096, 4096), nullptr, {{0, 0, 0}, {21, 21, 0}}},
+        {"8-bit, pixels past a short colour table", seed("short-palette8.bmp"), nullptr,
+         {{0, 0, kRed}, {4, 0, kBlue}, {8, 0, 0}, {21, 21, 0}}},
         {"the game's food picture", seed("Rabbit.bmp"), nullptr, {}},
         {"through a symlink", symlinkTo(corpus("rgb24.bmp")), nullptr, kPattern},
         {"100 MB with a valid header", padded("rgb24.bmp", 100 * kMegabyte), nullptr, kPattern},

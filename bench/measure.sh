@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Prints the game's performance figures: engine steps, board drawings (also
-# over every kind of picture file), and
-# start-up time and memory of the built program under Xvfb.
+# over every kind of picture file), and start-up time and memory of the built
+# program under Xvfb.
 # Usage: bench/measure.sh [BUILD_DIR]   (default build/app, built by scripts/test.sh)
 set -euo pipefail
 cd "$(dirname "$0")/.."

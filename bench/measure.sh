@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Prints the game's performance figures: engine steps, board drawings, and
-# start-up time and memory of the built program under Xvfb, beside a bare Qt
-# window of the same size started in the same X session, and the delay and
-# memory of the sound path against a private PulseAudio server.
+# Prints the game's performance figures: engine steps, board drawings (also
+# over every kind of picture file), start-up time and memory of the built
+# program under Xvfb, beside a bare Qt window of the same size started in the
+# same X session, and the delay and memory of the sound path against a
+# private PulseAudio server.
 # Usage: bench/measure.sh [BUILD_DIR]   (default build/app, built by scripts/test.sh)
 # RUNS (default 7) sets how many start-ups of each program are timed.
 set -euo pipefail
@@ -45,6 +46,9 @@ echo "== game steps (ns per step)"
 echo
 echo "== board drawings (us per drawing)"
 "$build/bench/bench_board"
+echo
+echo "== one drawing with each kind of file as the food picture (us, peak memory growth)"
+"$build/bench/bench_pictures"
 echo
 echo "== sounds (eat.wav from media/, private PulseAudio server)"
 bash bench/sound_latency.sh "$build/bench/sound_latency" media

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: the engine
 # tests, the window tests on the offscreen platform, the end-to-end and install
-# tests under Xvfb; then the engine tests (the soak included) and the window
-# tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# tests under Xvfb, the picture loader over its seed pictures (also under
+# Valgrind); then the engine tests (the soak included) and the window tests
+# again under AddressSanitizer and UndefinedBehaviorSanitizer; last, the
+# picture loader's fuzz target for a minute (clang's libFuzzer).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -22,3 +24,5 @@ cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DQUILLBAR_SANITIZE=ON \
     -DQUILLBAR_BUILD_BENCH=OFF
 cmake --build build/sanitize -j"$jobs"
 ctest --test-dir build/sanitize --output-on-failure --label-exclude e2e
+
+bash tests/fuzz/run_fuzzer.sh build/fuzz 60

@@ -1,6 +1,5 @@
 #include "boardview.h"
 
-#include <QFile>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -49,25 +48,6 @@ BoardView::BoardView(QWidget* parent)
     installBoardAccessibility();
 }
 
-QImage BoardView::loadPicture(const char* fileName) {
-    QFile file(QString::fromLatin1(fileName));
-    if (!file.open(QIODevice::ReadOnly)) {
-        throw PictureError(std::string("Cannot open file ") + fileName);
-    }
-    const QByteArray data = file.readAll();
-    file.close();
-    QImage picture;
-    if (!picture.loadFromData(data, "BMP")) {
-        throw PictureError("Bitmap image is not valid");
-    }
-    // Only the top-left cell-sized part shows; a smaller picture leaves white.
-    QImage tile(kCellSize, kCellSize, QImage::Format_RGB32);
-    tile.fill(Qt::white);
-    QPainter painter(&tile);
-    painter.drawImage(0, 0, picture);
-    return tile;
-}
-
 void BoardView::drawBoard(const quillbar::Board& board) {
     if (inSystemPaint_) {
         drawCells(board);  // paintEvent shows the result
@@ -104,13 +84,13 @@ void BoardView::drawCells(const quillbar::Board& board) {
                     break;
                 case quillbar::CellFood:
                     if (food.isNull()) {
-                        food = loadPicture("Rabbit.bmp");
+                        food = quillbar::loadBoardPicture("Rabbit.bmp");
                     }
                     painter.drawImage(corner, food);
                     break;
                 case quillbar::CellPoison:
                     if (poison.isNull()) {
-                        poison = loadPicture("Poison.bmp");
+                        poison = quillbar::loadBoardPicture("Poison.bmp");
                     }
                     painter.drawImage(corner, poison);
                     break;

@@ -12,20 +12,14 @@
 #include <QRegion>
 #include <QWidget>
 #include <functional>
-#include <stdexcept>
 
 #include "game.h"
-
-// A board picture that could not be read; what() is the message to report.
-class PictureError : public std::runtime_error {
-  public:
-    using std::runtime_error::runtime_error;
-};
+#include "pictureloader.h"
 
 class BoardView : public QWidget {
     Q_OBJECT
   public:
-    static constexpr int kCellSize = 22;
+    static constexpr int kCellSize = quillbar::kPictureTileSize;
 
     explicit BoardView(QWidget* parent = nullptr);
 
@@ -45,7 +39,6 @@ class BoardView : public QWidget {
 
   private:
     void drawCells(const quillbar::Board& board);
-    static QImage loadPicture(const char* fileName);
 
     QImage surface_;
     QImage silver_;

@@ -3,6 +3,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <exception>
+
 #include "boardaccessibility.h"
 
 namespace {
@@ -54,15 +56,18 @@ void BoardView::drawBoard(const quillbar::Board& board) {
         return;
     }
     // Whatever was drawn before a failing picture shows too.
-    struct ShowOnExit {
-        BoardView* view;
-        ~ShowOnExit() {
-            view->showingOwnDrawing_ = true;
-            view->repaint();
-            view->showingOwnDrawing_ = false;
-        }
-    } show{this};
-    drawCells(board);
+    std::exception_ptr failure;
+    try {
+        drawCells(board);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    showingOwnDrawing_ = true;
+    repaint();
+    showingOwnDrawing_ = false;
+    if (failure) {
+        std::rethrow_exception(failure);
+    }
 }
 
 void BoardView::drawCells(const quillbar::Board& board) {
@@ -108,10 +113,7 @@ void BoardView::drawCells(const quillbar::Board& board) {
 }
 
 void BoardView::paintEvent(QPaintEvent* event) {
-    // A grab renders into a pixmap: it shows the surface as it stands.
-    const QPaintDevice* target = redirected(nullptr);
-    const bool grabbing = target != nullptr && target->devType() == QInternal::Pixmap;
-    if (!showingOwnDrawing_ && !inSystemPaint_ && !grabbing) {
+    if (!showingOwnDrawing_ && !inSystemPaint_) {
         // The window system lost what we showed: clear to the window's black
         // and draw the board again, clipped to the damaged area.
         {

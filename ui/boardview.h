@@ -32,6 +32,7 @@ class BoardView : public QWidget {
     // picture cannot be read; the cells drawn before it still show.
     void drawBoard(const quillbar::Board& board);
 
+    // What the view shows: every paint copies it to the screen.
     const QImage& surface() const { return surface_; }
 
   protected:

@@ -152,7 +152,7 @@ class TestMainWindow : public QObject {
         QVERIFY(!windows_.instructions->isVisible());
         QVERIFY(!windows_.highScore->isVisible());
         // The empty board is one silver area; no picture is read for it.
-        const QImage shown = main().board()->grab().toImage();
+        const QImage shown = main().board()->surface();
         QCOMPARE(hex(shown.pixel(0, 0)), hex(kSilver));
         QCOMPARE(hex(shown.pixel(549, 549)), hex(kSilver));
     }
@@ -416,7 +416,7 @@ class TestMainWindow : public QObject {
         board[5][0] = quillbar::CellSnakeTwo;
         BoardView* view = main().board();
         view->drawBoard(board);
-        const QImage shown = view->grab().toImage();
+        const QImage shown = view->surface();
         QCOMPARE(hex(pixelAt(shown, 0, 0, 11, 11)), hex(kSilver));
         QCOMPARE(hex(pixelAt(shown, 1, 0, 11, 11)), hex(kGreen));
         QCOMPARE(hex(pixelAt(shown, 2, 0, 3, 4)), hex(qRgb(15, 20, 77)));
@@ -450,7 +450,7 @@ class TestMainWindow : public QObject {
         board[0][0] = quillbar::CellSnakeOne;
         board[1][0] = quillbar::CellSnakeTwo;
         view->drawBoard(board);
-        QImage shown = view->grab().toImage();
+        QImage shown = view->surface();
         QCOMPARE(hex(pixelAt(shown, 0, 0, 0, 0)), hex(qRgb(0, 0, 77)));  // picture pixel
         QCOMPARE(hex(pixelAt(shown, 0, 0, 21, 21)), hex(qRgb(105, 105, 77)));
         QCOMPARE(hex(pixelAt(shown, 1, 0, 0, 0)), hex(kSilver));
@@ -459,7 +459,7 @@ class TestMainWindow : public QObject {
         // A repaint asked for by the window system clears to black first.
         main().game().state.board = board;
         view->repaint();
-        shown = view->grab().toImage();
+        shown = view->surface();
         QCOMPARE(hex(pixelAt(shown, 0, 0, 0, 0)), hex(kBlack));
         QCOMPARE(hex(pixelAt(shown, 1, 0, 21, 21)), hex(kBlack));
         QCOMPARE(hex(pixelAt(shown, 1, 0, 11, 11)), hex(kOlive));
@@ -488,7 +488,7 @@ class TestMainWindow : public QObject {
         Board board{};
         board[3][2] = quillbar::CellFood;
         main().board()->drawBoard(board);
-        const QImage shown = main().board()->grab().toImage();
+        const QImage shown = main().board()->surface();
         QCOMPARE(hex(pixelAt(shown, 3, 2, probe.x(), probe.y())), hex(expected));
     }
 
@@ -523,7 +523,7 @@ class TestMainWindow : public QObject {
         } catch (const PictureError& error) {
             QCOMPARE(QString::fromUtf8(error.what()), message);
         }
-        const QImage shown = view->grab().toImage();
+        const QImage shown = view->surface();
         QCOMPARE(hex(pixelAt(shown, 2, 24, 5, 5)), hex(kNavy));   // drawn before
         QCOMPARE(hex(pixelAt(shown, 3, 6, 5, 5)), hex(kNavy));    // just before
         QCOMPARE(hex(pixelAt(shown, 3, 7, 5, 5)), hex(kSilver));  // the failing cell

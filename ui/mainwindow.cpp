@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QProxyStyle>
+#include <QRadioButton>
 #include <QStyleOptionSlider>
 #include <QThread>
 #include <QTimer>
@@ -96,6 +97,14 @@ MainWindow::MainWindow(QWidget* parent)
       waitFunction_([](int ms) { QThread::msleep(static_cast<unsigned long>(ms)); }) {
     ui_->setupUi(this);
     sizeLabelsToText(this);
+    // Of each group of radio buttons only the selected one is a tab stop,
+    // from the start; Qt keeps it so once a button of the group has had the
+    // focus.
+    for (QRadioButton* radio : findChildren<QRadioButton*>()) {
+        if (radio->autoExclusive() && !radio->isChecked()) {
+            radio->setFocusPolicy(radio->focusPolicy() & ~Qt::TabFocus);
+        }
+    }
     auto* sliderStyle = new InsetSliderStyle;
     sliderStyle->setParent(ui_->TrackBarLevel);
     ui_->TrackBarLevel->setStyle(sliderStyle);

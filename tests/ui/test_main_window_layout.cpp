@@ -170,9 +170,14 @@ bool isRadioButton(const Control& control) {
 }
 
 // Edits, push buttons and the track bar are tab stops; of the radio
-// buttons, only the selected one of each group.
+// buttons, only the selected one of each group (at start, "1 Player" and
+// "No Maze").
 bool isTabStopKind(const Control& control) {
-    for (const char* kind : {"QLineEdit", "QPushButton", "QSlider", "QRadioButton"}) {
+    if (isRadioButton(control)) {
+        return qstrcmp(control.name, "RadioPlayer1") == 0 ||
+               qstrcmp(control.name, "RadioNoMaze") == 0;
+    }
+    for (const char* kind : {"QLineEdit", "QPushButton", "QSlider"}) {
         if (qstrcmp(control.kind, kind) == 0) {
             return true;
         }
@@ -478,11 +483,6 @@ class TestMainWindowLayout : public QObject {
             visited << focus->objectName();
             QTest::keyClick(focus, Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
         }
-        // Qt makes a radio button the one tab stop of its group when it takes
-        // the focus; until the focus has been inside a group once, Shift+Tab
-        // from below reaches the group's last button, not its selected one.
-        QEXPECT_FAIL("as created, backwards", "Shift+Tab enters a radio group at its last button",
-                     Abort);
         QCOMPARE(visited, expected);
     }
 };

@@ -17,33 +17,7 @@ game=$(realpath "$1") show_windows=$(realpath "$2") close_window=$(realpath "$3"
 media=$(realpath "$4") shots=$5
 mkdir -p "$shots"
 shots=$(realpath "$shots")
-work=$(mktemp -d)
-
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAILED: $*" >&2
-    exit 1
-}
-
-# Waits (at most about 10 s) for a visible window with exactly this title.
-window_named() {
-    local found
-    for _ in $(seq 100); do
-        found=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) || true
-        if [[ -n $found ]]; then
-            echo "$found"
-            return 0
-        fi
-        sleep 0.1
-    done
-    return 1
-}
+source "$(dirname "$0")/common.sh"
 
 no_window_named() {
     ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1
@@ -81,15 +55,8 @@ frame_fits() {
 
 # Finishes the game by closing its main window; it must end with code 0.
 close_game() {
-    local window=$1 pid=$2 status=0
-    "$close_window" "$window"
-    for _ in $(seq 100); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$pid" 2>/dev/null && fail "the program did not end after its main window closed"
-    wait "$pid" || status=$?
-    ((status == 0)) || fail "exit code $status"
+    "$close_window" "$1"
+    ends_with_code_0 "$2"
 }
 
 start_game() {  # start_game DIR: starts the game there; sets game_pid and main_window

@@ -13,24 +13,7 @@ game=$(realpath "$1") close_window=$(realpath "$2") media=$3 shots=$4
 mkdir -p "$shots"
 shots=$(realpath "$shots")
 
-fail() {
-    echo "FAILED: $*" >&2
-    exit 1
-}
-
-# Waits (at most about 10 s) for a visible window with exactly this title.
-window_named() {
-    local found
-    for _ in $(seq 100); do
-        found=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) || true
-        if [[ -n $found ]]; then
-            echo "$found"
-            return 0
-        fi
-        sleep 0.1
-    done
-    return 1
-}
+source "$(dirname "$0")/common.sh"
 
 # Clicks at (x, y) on the screen. xdotool's --sync waits until the pointer
 # has left where it was, which never happens when it is there already: it
@@ -78,7 +61,7 @@ first_lit_row() {  # SHOT X Y WIDTH HEIGHT
 cd "$media"
 "$game" &
 pid=$!
-trap 'kill "$pid" 2>/dev/null || true' EXIT
+pids+=("$pid")
 
 window=$(window_named 'Quillbar By Venmaro') || fail "no main window"
 sleep 0.5
@@ -106,13 +89,11 @@ if ((green < 5 * 440 || green > 5 * 484)); then
 fi
 
 "$close_window" "$window"
-status=0
-wait "$pid" || status=$?
-echo "exit code $status"
-((status == 0)) || exit "$status"
+ends_with_code_0 "$pid"
 
 "$game" &
 pid=$!
+pids+=("$pid")
 window=$(window_named 'Quillbar By Venmaro') || fail "no main window the second time"
 sleep 0.5
 # Where the X server kept the pointer, it still stands on Start.
@@ -154,9 +135,6 @@ done
 echo "About picture's top row: $first, then $top"
 ((top < 200)) || fail "the About picture did not scroll up"
 
+echo "closing during the About scroll"
 "$close_window" "$window"
-status=0
-wait "$pid" || status=$?
-trap - EXIT
-echo "exit code after closing during the About scroll: $status"
-exit "$status"
+ends_with_code_0 "$pid"

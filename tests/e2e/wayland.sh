@@ -8,20 +8,7 @@ set -euo pipefail
 game=$(realpath "$1") media=$(realpath "$2") shots=$3
 mkdir -p "$shots"
 shots=$(realpath "$shots")
-work=$(mktemp -d)
-chmod 700 "$work"
-
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAILED: $*" >&2
-    exit 1
-}
+source "$(dirname "$0")/common.sh"
 
 export XDG_RUNTIME_DIR=$work
 export WAYLAND_DISPLAY=quillbar-test
@@ -60,13 +47,5 @@ echo "silver pixels on the Wayland screen: $silver"
 ((silver >= 550 * 550)) || fail "the main window with its board did not show"
 
 kill -TERM "$game_pid"
-status=0
-for _ in $(seq 100); do
-    kill -0 "$game_pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$game_pid" 2>/dev/null && fail "the game did not end"
-wait "$game_pid" || status=$?
-echo "exit code $status"
-((status == 0)) || fail "exit code $status: $(cat "$work/game.log")"
+ends_with_code_0 "$game_pid"
 echo "the game ran natively on Wayland"

@@ -17,6 +17,7 @@ game=$(realpath "$1") show_windows=$(realpath "$2") close_window=$(realpath "$3"
 media=$(realpath "$4") shots=$5
 mkdir -p "$shots"
 shots=$(realpath "$shots")
+# shellcheck source=tests/e2e/common.sh
 source "$(dirname "$0")/common.sh"
 
 no_window_named() {
@@ -43,12 +44,12 @@ outer_frame() {
 # height in screen pixels does not divide by the scale factor, the client
 # area, and with it the frame, may be one screen pixel larger or smaller.
 frame_fits() {
-    local -a got want
-    read -ra got <<<"$1"
-    read -ra want <<<"$2"
-    ((got[0] == want[0] && got[1] == want[1])) || return 1
+    local -a actual wanted
+    read -ra actual <<<"$1"
+    read -ra wanted <<<"$2"
+    ((actual[0] == wanted[0] && actual[1] == wanted[1])) || return 1
     for i in 2 3; do
-        local slack=$((got[i] - want[i]))
+        local slack=$((actual[i] - wanted[i]))
         ((slack == 0 || ($3 > 1 && slack * slack == 1))) || return 1
     done
 }

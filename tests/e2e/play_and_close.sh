@@ -13,6 +13,7 @@ game=$(realpath "$1") close_window=$(realpath "$2") media=$3 shots=$4
 mkdir -p "$shots"
 shots=$(realpath "$shots")
 
+# shellcheck source=tests/e2e/common.sh
 source "$(dirname "$0")/common.sh"
 
 # Clicks at (x, y) on the screen. xdotool's --sync waits until the pointer

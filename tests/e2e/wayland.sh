@@ -8,6 +8,7 @@ set -euo pipefail
 game=$(realpath "$1") media=$(realpath "$2") shots=$3
 mkdir -p "$shots"
 shots=$(realpath "$shots")
+# shellcheck source=tests/e2e/common.sh
 source "$(dirname "$0")/common.sh"
 
 export XDG_RUNTIME_DIR=$work
@@ -34,7 +35,7 @@ for _ in $(seq 30); do
     kill -0 "$game_pid" 2>/dev/null || fail "the game ended: $(cat "$work/game.log")"
     rm -f "$work"/wayland-screenshot-*.png
     (cd "$work" && timeout 10 weston-screenshooter) || continue
-    shot=$(ls "$work"/wayland-screenshot-*.png 2>/dev/null | head -n 1)
+    shot=$(find "$work" -maxdepth 1 -name "wayland-screenshot-*.png" | head -n 1)
     [[ -n $shot ]] || continue
     silver=$(convert "$shot" -fill black +opaque 'rgb(192,192,192)' -fill white \
         -opaque 'rgb(192,192,192)' -format '%[fx:round(mean*w*h)]' info:)

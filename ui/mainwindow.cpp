@@ -102,7 +102,8 @@ MainWindow::MainWindow(QWidget* parent)
     // focus.
     for (QRadioButton* radio : findChildren<QRadioButton*>()) {
         if (radio->autoExclusive() && !radio->isChecked()) {
-            radio->setFocusPolicy(radio->focusPolicy() & ~Qt::TabFocus);
+            radio->setFocusPolicy(
+                static_cast<Qt::FocusPolicy>(radio->focusPolicy() & ~Qt::TabFocus));
         }
     }
     auto* sliderStyle = new InsetSliderStyle;

@@ -170,14 +170,9 @@ bool isRadioButton(const Control& control) {
 }
 
 // Edits, push buttons and the track bar are tab stops; of the radio
-// buttons, only the selected one of each group (at start, "1 Player" and
-// "No Maze").
+// buttons, only the selected one of each group.
 bool isTabStopKind(const Control& control) {
-    if (isRadioButton(control)) {
-        return qstrcmp(control.name, "RadioPlayer1") == 0 ||
-               qstrcmp(control.name, "RadioNoMaze") == 0;
-    }
-    for (const char* kind : {"QLineEdit", "QPushButton", "QSlider"}) {
+    for (const char* kind : {"QLineEdit", "QPushButton", "QSlider", "QRadioButton"}) {
         if (qstrcmp(control.kind, kind) == 0) {
             return true;
         }
@@ -317,7 +312,10 @@ class TestMainWindowLayout : public QObject {
             QTest::newRow(control.name)
                 << control.name << control.parent << control.kind << control.place << control.size
                 << (control.text != nullptr) << QString::fromUtf8(control.text ? control.text : "")
-                << control.look << isTabStopKind(control);
+                << control.look
+                << (isTabStopKind(control) &&
+                    (!isRadioButton(control) || qstrcmp(control.name, "RadioPlayer1") == 0 ||
+                     qstrcmp(control.name, "RadioNoMaze") == 0));  // selected at start
         }
     }
 

@@ -45,13 +45,14 @@ long residentKb() {
 class Recorder {
   public:
     bool start() {
-        const pa_sample_spec spec{PA_SAMPLE_S16NE, kRate, 1};
+        const pa_sample_spec sampleFormat{PA_SAMPLE_S16NE, kRate, 1};
         pa_buffer_attr attr{};
         attr.maxlength = static_cast<std::uint32_t>(-1);
-        attr.fragsize = static_cast<std::uint32_t>(pa_usec_to_bytes(5000, &spec));
+        attr.fragsize = static_cast<std::uint32_t>(pa_usec_to_bytes(5000, &sampleFormat));
         int error = 0;
-        stream_ = pa_simple_new(nullptr, "Quillbar benchmark", PA_STREAM_RECORD,
-                                "@DEFAULT_MONITOR@", "monitor", &spec, nullptr, &attr, &error);
+        stream_ =
+            pa_simple_new(nullptr, "Quillbar benchmark", PA_STREAM_RECORD, "@DEFAULT_MONITOR@",
+                          "monitor", &sampleFormat, nullptr, &attr, &error);
         if (stream_ == nullptr) {
             std::fprintf(stderr, "sound_latency: cannot record: %s\n", pa_strerror(error));
             return false;

@@ -43,23 +43,24 @@ class Stream {
 
     // Opens a stream for this sample format, closing any other. Returns the
     // server's error code, or 0.
-    int openFor(const pa_sample_spec& spec) {
+    int openFor(const pa_sample_spec& sampleFormat) {
         close();
         pa_buffer_attr attr{};
         attr.maxlength = static_cast<std::uint32_t>(-1);
-        attr.tlength = static_cast<std::uint32_t>(pa_usec_to_bytes(kTargetBufferUs, &spec));
-        attr.prebuf = static_cast<std::uint32_t>(pa_usec_to_bytes(kStartUs, &spec));
+        attr.tlength = static_cast<std::uint32_t>(pa_usec_to_bytes(kTargetBufferUs, &sampleFormat));
+        attr.prebuf = static_cast<std::uint32_t>(pa_usec_to_bytes(kStartUs, &sampleFormat));
         attr.minreq = static_cast<std::uint32_t>(-1);
         attr.fragsize = static_cast<std::uint32_t>(-1);
         int error = 0;
         stream_ = pa_simple_new(nullptr, "Quillbar", PA_STREAM_PLAYBACK, nullptr, "Game sounds",
-                                &spec, nullptr, &attr, &error);
-        spec_ = spec;
+                                &sampleFormat, nullptr, &attr, &error);
+        sampleFormat_ = sampleFormat;
         return stream_ == nullptr ? error : 0;
     }
 
-    bool isOpenFor(const pa_sample_spec& spec) const {
-        return stream_ != nullptr && spec.rate == spec_.rate && spec.channels == spec_.channels;
+    bool isOpenFor(const pa_sample_spec& sampleFormat) const {
+        return stream_ != nullptr && sampleFormat.rate == sampleFormat_.rate &&
+               sampleFormat.channels == sampleFormat_.channels;
     }
 
     // Drops whatever the server has not played yet.
@@ -89,7 +90,7 @@ class Stream {
 
   private:
     pa_simple* stream_ = nullptr;
-    pa_sample_spec spec_{};
+    pa_sample_spec sampleFormat_{};
 };
 
 }  // namespace
@@ -125,11 +126,11 @@ namespace {
 // the player exists, so that the first sound starts as fast as the others; a
 // sound in another format reopens the stream.
 pa_sample_spec usualFormat() {
-    pa_sample_spec spec{};
-    spec.format = PA_SAMPLE_S16NE;
-    spec.rate = 22050;
-    spec.channels = 1;
-    return spec;
+    pa_sample_spec sampleFormat{};
+    sampleFormat.format = PA_SAMPLE_S16NE;
+    sampleFormat.rate = 22050;
+    sampleFormat.channels = 1;
+    return sampleFormat;
 }
 
 // The streams of the last two formats played, so that two sounds in
@@ -141,23 +142,23 @@ class Streams {
   public:
     // The stream for this format, opened if need be; nullptr if the server
     // cannot be reached.
-    Stream* forFormat(const pa_sample_spec& spec) {
+    Stream* forFormat(const pa_sample_spec& sampleFormat) {
         for (std::size_t i = 0; i < streams_.size(); ++i) {
-            if (streams_[i].isOpenFor(spec)) {
+            if (streams_[i].isOpenFor(sampleFormat)) {
                 last_ = i;
                 return &streams_[i];
             }
         }
         last_ = 1 - last_;  // the slot used longer ago
         Stream& stream = streams_[last_];
-        if (const int error = stream.openFor(spec); error != 0) {
+        if (const int error = stream.openFor(sampleFormat); error != 0) {
             static std::atomic_flag told;
             if (!told.test_and_set()) {
                 std::fprintf(stderr, "Quillbar: no sound (%s)\n", pa_strerror(error));
             }
             return nullptr;
         }
-        const std::vector<std::uint8_t> silence(pa_usec_to_bytes(kLeadInUs, &spec), 0);
+        const std::vector<std::uint8_t> silence(pa_usec_to_bytes(kLeadInUs, &sampleFormat), 0);
         return stream.write(silence.data(), silence.size()) ? &stream : nullptr;
     }
 
@@ -187,17 +188,17 @@ void SoundPlayer::Shared::run() {
         if (!sound) {
             continue;
         }
-        pa_sample_spec spec{};
-        spec.format = PA_SAMPLE_S16NE;
-        spec.rate = static_cast<std::uint32_t>(sound->sampleRate);
-        spec.channels = static_cast<std::uint8_t>(sound->channels);
-        Stream* stream = streams.forFormat(spec);
+        pa_sample_spec sampleFormat{};
+        sampleFormat.format = PA_SAMPLE_S16NE;
+        sampleFormat.rate = static_cast<std::uint32_t>(sound->sampleRate);
+        sampleFormat.channels = static_cast<std::uint8_t>(sound->channels);
+        Stream* stream = streams.forFormat(sampleFormat);
         if (stream == nullptr) {
             continue;
         }
         const auto* data = reinterpret_cast<const std::uint8_t*>(sound->samples.data());
         const std::size_t total = sound->samples.size() * sizeof(std::int16_t);
-        const std::size_t piece = pa_usec_to_bytes(kPieceUs, &spec);
+        const std::size_t piece = pa_usec_to_bytes(kPieceUs, &sampleFormat);
         for (std::size_t done = 0; done < total && !interrupted();) {
             const std::size_t bytes = std::min(piece, total - done);
             if (!stream->write(data + done, bytes)) {

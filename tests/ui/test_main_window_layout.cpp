@@ -441,6 +441,34 @@ class TestMainWindowLayout : public QObject {
         }
     }
 
+    // The rabbit shows its top 25 rows; the 24-pixel skull shows whole, with
+    // the group's black in the strip it leaves at the right and the bottom.
+    void legendShowsItsPicturesUnscaledFromTheirCorner() {
+        const QImage shown = main().grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const auto shownAt = [&](const char* name) {
+            const QList<QWidget*> found = controlsNamed(QString::fromLatin1(name));
+            return found.size() == 1 ? shown.copy(QRect(found.first()->mapTo(&main(), QPoint(0, 0)),
+                                                        QSize(25, 25)))
+                                     : QImage();
+        };
+        const QImage rabbit = QImage(QStringLiteral(":/images/legend-rabbit.bmp"))
+                                  .convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(rabbit.size(), QSize(25, 28));
+        QCOMPARE(shownAt("Image1"), rabbit.copy(0, 0, 25, 25));
+
+        const QImage skull = QImage(QStringLiteral(":/images/legend-poison.bmp"))
+                                 .convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(skull.size(), QSize(24, 24));
+        QImage expected(25, 25, QImage::Format_RGB32);
+        expected.fill(Qt::black);
+        for (int y = 0; y < 24; ++y) {
+            for (int x = 0; x < 24; ++x) {
+                expected.setPixel(x, y, skull.pixel(x, y));
+            }
+        }
+        QCOMPARE(shownAt("Image2"), expected);
+    }
+
     void gameOverLabelsAreRedOnAPaintedSilverGround() {
         for (const char* name : {"LabelGameOver", "LabelGameOver2", "LabelGameOver3"}) {
             const QList<QWidget*> found = controlsNamed(QString::fromLatin1(name));

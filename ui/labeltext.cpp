@@ -43,8 +43,6 @@ void sizeToText(QLabel* label) {
 
 void sizeLabelsToText(QWidget* window) {
     for (QLabel* label : window->findChildren<QLabel*>()) {
-        if (label->pixmap().isNull()) {
-            sizeToText(label);
-        }
+        sizeToText(label);
     }
 }

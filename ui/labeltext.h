@@ -10,5 +10,5 @@ class QWidget;
 
 void sizeToText(QLabel* label);
 
-// Sizes every text label inside a window; picture labels keep their boxes.
+// Sizes every label inside a window to its text.
 void sizeLabelsToText(QWidget* window);

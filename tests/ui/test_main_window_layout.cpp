@@ -10,6 +10,8 @@
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QtTest>
 
 #include <algorithm>
@@ -34,6 +36,7 @@ using enum Look;
 constexpr QSize kFitsText;                // a label sizes itself to its text
 constexpr int kNoTab = -1;                // not in the tab order
 constexpr const char* kWindow = "Form1";  // the window's client area
+constexpr int kNearlyWhite = 248;         // lightness of white letters as shown
 
 struct Control {
     const char* name;
@@ -251,6 +254,29 @@ class TestMainWindowLayout : public QObject {
         return found.size() == 1 ? found.first() : nullptr;
     }
 
+    // The lightest colour shown on the window where a radio button's caption
+    // stands, right of its round indicator: the ink of its letters on the
+    // black ground.
+    QColor brightestCaptionInk(QWidget* radio) {
+        const QStyle* style = radio->style();
+        const int captionLeft =
+            style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, radio) +
+            style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, radio);
+        const QImage shown = main().grab().toImage();
+        const QRect caption = QRect(radio->mapTo(&main(), QPoint(captionLeft, 0)),
+                                    QSize(radio->width() - captionLeft, radio->height()));
+        QColor brightest(Qt::black);
+        for (int y = caption.top(); y <= caption.bottom(); ++y) {
+            for (int x = caption.left(); x <= caption.right(); ++x) {
+                const QColor colour = shown.pixelColor(x, y);
+                if (colour.lightness() > brightest.lightness()) {
+                    brightest = colour;
+                }
+            }
+        }
+        return brightest;
+    }
+
   private slots:
     void initTestCase() {
         configureApplication(*qApp);
@@ -369,7 +395,17 @@ class TestMainWindowLayout : public QObject {
         switch (look) {
             case White:
             case WhiteBold:
-                QCOMPARE(ink, QColor(Qt::white));
+                if (qobject_cast<const QRadioButton*>(control) != nullptr) {
+                    // A radio button's caption is checked as it shows: the
+                    // button keeps the dark text colour that its check mark
+                    // is drawn in. Smoothed letters this small come within a
+                    // few steps of pure white, in a neutral grey.
+                    const QColor shown = brightestCaptionInk(control);
+                    QVERIFY2(shown.lightness() >= kNearlyWhite && shown.hslSaturation() == 0,
+                             qPrintable(shown.name()));
+                } else {
+                    QCOMPARE(ink, QColor(Qt::white));
+                }
                 break;
             case GameOver:
                 QCOMPARE(ink, QColor(255, 0, 0));
@@ -383,6 +419,57 @@ class TestMainWindowLayout : public QObject {
             case None:
                 break;
         }
+    }
+
+    void selectedRadioButtonsShowADarkMarkInTheirWhiteCircle() {
+        const QImage shown = main().grab().toImage();
+        for (const char* name : {"RadioPlayer1", "RadioNoMaze"}) {
+            const QList<QWidget*> found = controlsNamed(QString::fromLatin1(name));
+            QCOMPARE(found.size(), 1);
+            auto* radio = qobject_cast<QRadioButton*>(found.first());
+            QVERIFY2(radio != nullptr && radio->isChecked(), name);
+            QStyleOptionButton option;
+            option.initFrom(radio);
+            option.state |= QStyle::State_On;
+            const QRect circle =
+                radio->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, radio);
+            const QPoint centre = radio->mapTo(&main(), circle.center());
+            const QPoint rim = radio->mapTo(&main(), QPoint(circle.center().x(), circle.top() + 2));
+            QVERIFY2(shown.pixelColor(centre).lightness() < 128,
+                     qPrintable(
+                         QStringLiteral("%1: mark %2").arg(name, shown.pixelColor(centre).name())));
+            QVERIFY2(shown.pixelColor(rim).lightness() > 200,
+                     qPrintable(
+                         QStringLiteral("%1: circle %2").arg(name, shown.pixelColor(rim).name())));
+        }
+    }
+
+    // The rabbit shows its top 25 rows; the 24-pixel skull shows whole, with
+    // the group's black in the strip it leaves at the right and the bottom.
+    void legendShowsItsPicturesUnscaledFromTheirCorner() {
+        const QImage shown = main().grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const auto shownAt = [&](const char* name) {
+            const QList<QWidget*> found = controlsNamed(QString::fromLatin1(name));
+            return found.size() == 1 ? shown.copy(QRect(found.first()->mapTo(&main(), QPoint(0, 0)),
+                                                        QSize(25, 25)))
+                                     : QImage();
+        };
+        const QImage rabbit = QImage(QStringLiteral(":/images/legend-rabbit.bmp"))
+                                  .convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(rabbit.size(), QSize(25, 28));
+        QCOMPARE(shownAt("Image1"), rabbit.copy(0, 0, 25, 25));
+
+        const QImage skull = QImage(QStringLiteral(":/images/legend-poison.bmp"))
+                                 .convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(skull.size(), QSize(24, 24));
+        QImage expected(25, 25, QImage::Format_RGB32);
+        expected.fill(Qt::black);
+        for (int y = 0; y < 24; ++y) {
+            for (int x = 0; x < 24; ++x) {
+                expected.setPixel(x, y, skull.pixel(x, y));
+            }
+        }
+        QCOMPARE(shownAt("Image2"), expected);
     }
 
     void gameOverLabelsAreRedOnAPaintedSilverGround() {

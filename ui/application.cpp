@@ -11,10 +11,7 @@
 
 #include <csignal>
 
-#include "aboutwindow.h"
 #include "framedplacement.h"
-#include "highscorewindow.h"
-#include "instructionswindow.h"
 #include "mainwindow.h"
 #include "pictureview.h"
 
@@ -42,19 +39,11 @@ void configureApplication(QApplication& app) {
     app.setQuitOnLastWindowClosed(false);  // closing the main window quits
 }
 
-GameWindows createWindows() {
-    GameWindows windows;
-    windows.main = std::make_unique<MainWindow>();
-    MainWindow* main = windows.main.get();
-    FramedPlacement::apply(main, QRect(kMainPlace, kMainSize));
+std::unique_ptr<MainWindow> createMainWindow() {
+    auto main = std::make_unique<MainWindow>();
+    FramedPlacement::apply(main.get(), QRect(kMainPlace, kMainSize));
     main->show();
-
-    // Each opens at its own stored place.
-    windows.about = new AboutWindow(main);
-    windows.instructions = new InstructionsWindow(main);
-    windows.highScore = new HighScoreWindow(main);
-    main->setSecondaryWindows(windows.about, windows.instructions, windows.highScore);
-    return windows;
+    return main;
 }
 
 namespace {

@@ -1,11 +1,10 @@
-// Start-up: fonts, title and icon, then the four windows in their order.
+// Start-up: fonts, title and icon, then the main window. The About,
+// Instructions and New High Score windows are made by the main window when
+// they are first needed.
 #pragma once
 
 #include <memory>
 
-class AboutWindow;
-class HighScoreWindow;
-class InstructionsWindow;
 class MainWindow;
 class QApplication;
 class QWidget;
@@ -15,16 +14,9 @@ class QWidget;
 // the icon. Call once, after the QApplication exists.
 void configureApplication(QApplication& app);
 
-struct GameWindows {
-    std::unique_ptr<MainWindow> main;            // Form1; owns the other three
-    AboutWindow* about = nullptr;                // Form2
-    InstructionsWindow* instructions = nullptr;  // Form3
-    HighScoreWindow* highScore = nullptr;        // Form4
-};
-
-// Creates Form1 (shown at its place and size) and then Form2, Form3 and
-// Form4, hidden.
-GameWindows createWindows();
+// Creates the main window, Form1, and shows it at its place and size. It makes
+// and owns the other three.
+std::unique_ptr<MainWindow> createMainWindow();
 
 // When the session or a terminal asks the program to end (SIGTERM, SIGINT,
 // SIGHUP), the main window is closed as by its close button, and the program

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -117,8 +118,8 @@ int main(int argc, char* argv[]) {
     // pinning in a dock.
     QGuiApplication::setDesktopFileName(QStringLiteral(QUILLBAR_APP_ID));
     configureApplication(app);
-    const GameWindows windows = createWindows();
-    closeOnTerminationSignals(windows.main.get());
+    const std::unique_ptr<MainWindow> window = createMainWindow();
+    closeOnTerminationSignals(window.get());
     QApplication::exec();
     return 0;
 }

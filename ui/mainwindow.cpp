@@ -121,11 +121,26 @@ MainWindow::~MainWindow() {
     qApp->removeEventFilter(this);
 }
 
-void MainWindow::setSecondaryWindows(AboutWindow* about, InstructionsWindow* instructions,
-                                     HighScoreWindow* highScore) {
-    about_ = about;
-    instructions_ = instructions;
-    highScore_ = highScore;
+// Each opens at its own stored place.
+AboutWindow* MainWindow::aboutWindow() {
+    if (about_ == nullptr) {
+        about_ = new AboutWindow(this);
+    }
+    return about_;
+}
+
+InstructionsWindow* MainWindow::instructionsWindow() {
+    if (instructions_ == nullptr) {
+        instructions_ = new InstructionsWindow(this);
+    }
+    return instructions_;
+}
+
+HighScoreWindow* MainWindow::highScoreWindow() {
+    if (highScore_ == nullptr) {
+        highScore_ = new HighScoreWindow(this);
+    }
+    return highScore_;
 }
 
 BoardView* MainWindow::board() const {
@@ -243,10 +258,9 @@ bool MainWindow::isRadioChecked(Radio radio) {
 }
 
 void MainWindow::showHighScoreWindow(std::int32_t score) {
-    if (highScore_) {
-        highScore_->show();
-        highScore_->setScore(score);
-    }
+    HighScoreWindow* window = highScoreWindow();
+    window->show();
+    window->setScore(score);
 }
 
 void MainWindow::processMessages() {
@@ -303,7 +317,8 @@ void MainWindow::ButtonBeginClick() {
         ui_->LabelGameOver->hide();
         ui_->LabelGameOver2->hide();
         ui_->LabelGameOver3->hide();
-        // Hidden, not closed: the About picture stays where it stands.
+        // Hidden, not closed: the About picture stays where it stands. A
+        // window not made yet stays unmade.
         for (QWidget* window : {static_cast<QWidget*>(about_), static_cast<QWidget*>(instructions_),
                                 static_cast<QWidget*>(highScore_)}) {
             if (window != nullptr) {
@@ -364,11 +379,7 @@ void MainWindow::TrackBarLevelChange() {
 }
 
 void MainWindow::Directions1Click() {
-    guarded([this] {
-        if (instructions_) {
-            instructions_->show();
-        }
-    });
+    guarded([this] { instructionsWindow()->show(); });
 }
 
 // Shows the About window and scrolls its snake up into view, one pixel per
@@ -376,11 +387,9 @@ void MainWindow::Directions1Click() {
 // about a second; the game and every other handler go on meanwhile.
 void MainWindow::About1Click() {
     guarded([this] {
-        if (!about_) {
-            return;
-        }
-        about_->show();
-        QPointer<QWidget> picture = about_->imageSnake();
+        AboutWindow* about = aboutWindow();
+        about->show();
+        QPointer<QWidget> picture = about->imageSnake();
         QElapsedTimer clock;
         clock.start();
         for (int move = 1; move <= kAboutScrollMoves && picture; ++move) {

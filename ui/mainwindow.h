@@ -34,9 +34,12 @@ class MainWindow : public QMainWindow, public quillbar::Presentation {
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // The About, Instructions and New High Score windows, made after this one.
-    void setSecondaryWindows(AboutWindow* about, InstructionsWindow* instructions,
-                             HighScoreWindow* highScore);
+    // The About, Instructions and New High Score windows. Each is made,
+    // hidden, when it is first needed and kept from then on, so that its
+    // state (the About picture's place, the score shown) lasts.
+    AboutWindow* aboutWindow();
+    InstructionsWindow* instructionsWindow();
+    HighScoreWindow* highScoreWindow();
 
     // Maps a key to the code the game steers by: the arrow keys (and the
     // keypad without Num Lock) to the arrow codes, the keypad's 2, 4, 6 and 8

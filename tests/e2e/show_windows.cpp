@@ -11,10 +11,10 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     configureApplication(app);
-    const GameWindows windows = createWindows();
-    windows.about->show();
-    windows.instructions->show();
-    windows.highScore->show();
-    windows.highScore->setScore(12345);
+    const std::unique_ptr<MainWindow> window = createMainWindow();
+    window->aboutWindow()->show();
+    window->instructionsWindow()->show();
+    window->highScoreWindow()->show();
+    window->highScoreWindow()->setScore(12345);
     return QApplication::exec();
 }

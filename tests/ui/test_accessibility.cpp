@@ -36,6 +36,7 @@ struct CaughtEvent {
     QAccessible::Event type;
     QObject* object;
     QString name;  // the object's accessible name when the event was sent
+    bool shown;    // whether the object showed on the screen then
 };
 
 std::vector<CaughtEvent>& caughtEvents() {
@@ -45,8 +46,10 @@ std::vector<CaughtEvent>& caughtEvents() {
 
 void catchEvent(QAccessibleEvent* event) {
     QAccessibleInterface* iface = event->accessibleInterface();
+    const auto* widget = qobject_cast<const QWidget*>(event->object());
     caughtEvents().push_back({event->type(), event->object(),
-                              iface != nullptr ? iface->text(QAccessible::Name) : QString()});
+                              iface != nullptr ? iface->text(QAccessible::Name) : QString(),
+                              widget == nullptr || widget->isVisible()});
 }
 
 int countEvents(QAccessible::Event type, const QObject* object) {
@@ -55,6 +58,18 @@ int countEvents(QAccessible::Event type, const QObject* object) {
         count += event.type == type && event.object == object ? 1 : 0;
     }
     return count;
+}
+
+// The names told for an object while it showed: what a screen reader reads
+// out. A window made hidden sets its stored texts unheard.
+QStringList namesTold(const QObject* object) {
+    QStringList names;
+    for (const CaughtEvent& event : caughtEvents()) {
+        if (event.type == QAccessible::NameChanged && event.object == object && event.shown) {
+            names << event.name;
+        }
+    }
+    return names;
 }
 
 // Calls `visit` for the interface and everything below it.
@@ -81,10 +96,10 @@ class TestAccessibility : public QObject {
     Q_OBJECT
 
   private:
-    GameWindows windows_;
+    std::unique_ptr<MainWindow> window_;
     QString startDir_;
 
-    MainWindow& main() { return *windows_.main; }
+    MainWindow& main() { return *window_; }
     quillbar::GameState& state() { return main().game().state; }
     template <typename T = QWidget>
     T* control(const char* name) {
@@ -149,7 +164,7 @@ class TestAccessibility : public QObject {
     }
 
     void init() {
-        windows_ = createWindows();
+        window_ = createMainWindow();
         main().setWaitFunction([](int) {});
         QApplication::setActiveWindow(&main());
         QVERIFY(QTest::qWaitForWindowExposed(&main()));
@@ -157,7 +172,7 @@ class TestAccessibility : public QObject {
     }
 
     void cleanup() {
-        windows_ = {};
+        window_.reset();
         caughtEvents().clear();
     }
 
@@ -173,11 +188,11 @@ class TestAccessibility : public QObject {
 
     void everyFocusableControlHasANameOfItsOwn() {
         QFETCH(QString, window);
-        QWidget* top = window == QLatin1String("Form1")   ? &main()
-                       : window == QLatin1String("Form2") ? static_cast<QWidget*>(windows_.about)
-                       : window == QLatin1String("Form3")
-                           ? static_cast<QWidget*>(windows_.instructions)
-                           : static_cast<QWidget*>(windows_.highScore);
+        QWidget* top =
+            window == QLatin1String("Form1")   ? &main()
+            : window == QLatin1String("Form2") ? static_cast<QWidget*>(main().aboutWindow())
+            : window == QLatin1String("Form3") ? static_cast<QWidget*>(main().instructionsWindow())
+                                               : static_cast<QWidget*>(main().highScoreWindow());
         QAccessibleInterface* root = QAccessible::queryAccessibleInterface(top);
         QVERIFY(root != nullptr);
 
@@ -348,12 +363,12 @@ class TestAccessibility : public QObject {
     }
 
     void newBestScoreIsAnnouncedWithItsScore() {
-        QLabel* score = windows_.highScore->findChild<QLabel*>(QStringLiteral("LabelScore"));
         state().scoreOne = 10;
-        main().game().gameOverOne();
-        QCOMPARE(countEvents(QAccessible::NameChanged, score), 1);
-        QCOMPARE(countEvents(QAccessible::ObjectShow, windows_.highScore), 1);
-        QCOMPARE(nameOf(windows_.highScore), QStringLiteral("New High Score"));
+        main().game().gameOverOne();  // makes the window, at its first use
+        QLabel* score = main().highScoreWindow()->findChild<QLabel*>(QStringLiteral("LabelScore"));
+        QCOMPARE(namesTold(score), QStringList{QStringLiteral("10")});
+        QCOMPARE(countEvents(QAccessible::ObjectShow, main().highScoreWindow()), 1);
+        QCOMPARE(nameOf(main().highScoreWindow()), QStringLiteral("New High Score"));
         QAccessibleInterface* label = QAccessible::queryAccessibleInterface(score);
         QCOMPARE(label->text(QAccessible::Name), QStringLiteral("10"));
         QCOMPARE(label->text(QAccessible::Description), QStringLiteral("New high score"));
@@ -362,7 +377,7 @@ class TestAccessibility : public QObject {
         state().scoreOne = 25;
         main().game().gameOverOne();
         QCOMPARE(countEvents(QAccessible::NameChanged, score), 1);
-        QCOMPARE(nameOf(score), QStringLiteral("25"));
+        QCOMPARE(namesTold(score), QStringList{QStringLiteral("25")});
         // A game over without a new best score opens and tells nothing.
         caughtEvents().clear();
         main().game().gameOverOne();
@@ -439,10 +454,10 @@ class TestAccessibility : public QObject {
         press(Qt::Key_H, Qt::AltModifier);
         QVERIFY(QApplication::activePopupWidget() != nullptr);
         press(Qt::Key_I);
-        QVERIFY(windows_.instructions->isVisible());
+        QVERIFY(main().instructionsWindow()->isVisible());
         press(Qt::Key_H, Qt::AltModifier);
         press(Qt::Key_A);
-        QVERIFY(windows_.about->isVisible());
+        QVERIFY(main().aboutWindow()->isVisible());
     }
 };
 

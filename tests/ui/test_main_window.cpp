@@ -22,6 +22,7 @@
 #include "aboutwindow.h"
 #include "application.h"
 #include "boardview.h"
+#include "gamewindow.h"
 #include "highscorewindow.h"
 #include "instructionswindow.h"
 #include "mainwindow.h"
@@ -88,11 +89,11 @@ class TestMainWindow : public QObject {
     Q_OBJECT
 
   private:
-    GameWindows windows_;
+    std::unique_ptr<MainWindow> window_;
     QTemporaryDir mediaDir_;
     QString startDir_;
 
-    MainWindow& main() { return *windows_.main; }
+    MainWindow& main() { return *window_; }
     quillbar::GameState& state() { return main().game().state; }
     template <typename T>
     T* control(const char* name) {
@@ -120,7 +121,7 @@ class TestMainWindow : public QObject {
     void init() {
         writePicture("Rabbit.bmp", gradientPicture(22, 22));
         writePicture("Poison.bmp", gradientPicture(22, 22));
-        windows_ = createWindows();
+        window_ = createMainWindow();
         main().setWaitFunction([](int) {});
         main().setAboutScrollDuration(0);
         QApplication::setActiveWindow(&main());
@@ -131,7 +132,7 @@ class TestMainWindow : public QObject {
         if (auto* box = main().errorReport().box()) {
             box->close();
         }
-        windows_ = {};
+        window_.reset();
         QFile::remove(mediaDir_.filePath("Rabbit.bmp"));
         QFile::remove(mediaDir_.filePath("Poison.bmp"));
     }
@@ -148,9 +149,13 @@ class TestMainWindow : public QObject {
         QCOMPARE(text("EditHighScore"), QStringLiteral("0"));
         QVERIFY(!main().stepTimer()->isActive());
         QCOMPARE(main().stepTimer()->interval(), 200);
-        QVERIFY(!windows_.about->isVisible());
-        QVERIFY(!windows_.instructions->isVisible());
-        QVERIFY(!windows_.highScore->isVisible());
+        // The other three windows are made when first needed, hidden.
+        QVERIFY(main().findChildren<GameWindow*>().isEmpty());
+        QVERIFY(!main().aboutWindow()->isVisible());
+        QVERIFY(!main().instructionsWindow()->isVisible());
+        QVERIFY(!main().highScoreWindow()->isVisible());
+        QCOMPARE(main().findChildren<GameWindow*>().size(), 3);
+        QCOMPARE(main().aboutWindow(), main().findChild<AboutWindow*>());  // made once
         // The empty board is one silver area; no picture is read for it.
         const QImage shown = main().board()->surface();
         QCOMPARE(hex(shown.pixel(0, 0)), hex(kSilver));
@@ -159,10 +164,21 @@ class TestMainWindow : public QObject {
 
     // --- commands ----------------------------------------------------------
 
+    void startHidesOnlyTheWindowsAlreadyMade() {
+        QTest::mouseClick(control<QPushButton>("ButtonBegin"), Qt::LeftButton);
+        QVERIFY(main().findChildren<GameWindow*>().isEmpty());
+        main().findChild<QAction*>(QStringLiteral("Directions1"))->trigger();
+        QTest::mouseClick(control<QPushButton>("ButtonBegin"), Qt::LeftButton);
+        const QList<GameWindow*> made = main().findChildren<GameWindow*>();
+        QCOMPARE(made.size(), 1);
+        QVERIFY(qobject_cast<InstructionsWindow*>(made.front()) != nullptr);
+        QVERIFY(!made.front()->isVisible());
+    }
+
     void startSetsUpTheGameAndFocusesTheSink() {
-        windows_.about->show();
-        windows_.instructions->show();
-        windows_.highScore->show();
+        main().aboutWindow()->show();
+        main().instructionsWindow()->show();
+        main().highScoreWindow()->show();
         control<QLabel>("LabelGameOver")->show();
         QTest::mouseClick(control<QPushButton>("ButtonBegin"), Qt::LeftButton);
 
@@ -171,9 +187,9 @@ class TestMainWindow : public QObject {
             QCOMPARE(state().board[static_cast<std::size_t>(x)][5], quillbar::CellSnakeOne);
         }
         QVERIFY(!control<QLabel>("LabelGameOver")->isVisible());
-        QVERIFY(!windows_.about->isVisible());
-        QVERIFY(!windows_.instructions->isVisible());
-        QVERIFY(!windows_.highScore->isVisible());
+        QVERIFY(!main().aboutWindow()->isVisible());
+        QVERIFY(!main().instructionsWindow()->isVisible());
+        QVERIFY(!main().highScoreWindow()->isVisible());
         QCOMPARE(QApplication::focusWidget(), control<QLineEdit>("EditLength"));
         QCOMPARE(control<QLineEdit>("EditLength")->width(), 0);
     }
@@ -298,9 +314,9 @@ class TestMainWindow : public QObject {
     }
 
     void keysInAnotherWindowDoNotSteer() {
-        windows_.instructions->show();
+        main().instructionsWindow()->show();
         state().snakeOne.direction = -1;
-        QTest::keyClick(windows_.instructions, Qt::Key_Left);
+        QTest::keyClick(main().instructionsWindow(), Qt::Key_Left);
         QCOMPARE(state().snakeOne.direction, -1);
     }
 
@@ -343,33 +359,42 @@ class TestMainWindow : public QObject {
 
     void helpItemsShowTheirWindows() {
         main().findChild<QAction*>(QStringLiteral("Directions1"))->trigger();
-        QVERIFY(windows_.instructions->isVisible());
-        QVERIFY(!windows_.about->isVisible());
+        auto* instructions = main().findChild<InstructionsWindow*>();
+        QVERIFY(instructions != nullptr);
+        QVERIFY(instructions->isVisible());
+        QCOMPARE(main().findChild<AboutWindow*>(), nullptr);
         main().findChild<QAction*>(QStringLiteral("About1"))->trigger();
-        QVERIFY(windows_.about->isVisible());
-        QCOMPARE(windows_.about->imageSnake()->pos(), QPoint(1, 25));
+        auto* about = main().findChild<AboutWindow*>();
+        QVERIFY(about != nullptr);
+        QVERIFY(about->isVisible());
+        QCOMPARE(about->imageSnake()->pos(), QPoint(1, 25));
+        // Made once: the items show the same windows again.
+        main().findChild<QAction*>(QStringLiteral("Directions1"))->trigger();
+        main().findChild<QAction*>(QStringLiteral("About1"))->trigger();
+        QCOMPARE(main().findChildren<GameWindow*>().size(), 2);
+        QCOMPARE(about->imageSnake()->pos(), QPoint(1, -205));
     }
 
     void aboutScrollsFromWhereThePictureStands() {
         QAction* about = main().findChild<QAction*>(QStringLiteral("About1"));
-        QWidget* picture = windows_.about->imageSnake();
+        QWidget* picture = main().aboutWindow()->imageSnake();
         about->trigger();  // first run: 255 -> 25
         QCOMPARE(picture->y(), 25);
         about->trigger();  // no close between: 25 -> -205
         QCOMPARE(picture->y(), -205);
-        windows_.about->close();
+        main().aboutWindow()->close();
         QCOMPARE(picture->pos(), QPoint(1, 319));
         about->trigger();  // after a close: 319 -> 89
         QCOMPARE(picture->y(), 89);
         // Start hides the window without the close handler: no reset.
         QTest::mouseClick(control<QPushButton>("ButtonBegin"), Qt::LeftButton);
-        QVERIFY(!windows_.about->isVisible());
+        QVERIFY(!main().aboutWindow()->isVisible());
         QCOMPARE(picture->y(), 89);
     }
 
     void aboutInsideARunningAboutEnds460PixelsHigher() {
         QAction* about = main().findChild<QAction*>(QStringLiteral("About1"));
-        QWidget* picture = windows_.about->imageSnake();
+        QWidget* picture = main().aboutWindow()->imageSnake();
         int moves = 0;
         bool nested = false;
         // Choose About again from inside the first run's message pump.
@@ -389,19 +414,21 @@ class TestMainWindow : public QObject {
 
     void newBestScoreShowsInTheHighScoreWindow() {
         state().scoreOne = 10;
+        QCOMPARE(main().findChild<HighScoreWindow*>(), nullptr);
         main().game().gameOverOne();
-        QVERIFY(windows_.highScore->isVisible());
+        QVERIFY(main().findChild<HighScoreWindow*>() != nullptr);
+        QVERIFY(main().highScoreWindow()->isVisible());
         QCOMPARE(text("EditHighScore"), QStringLiteral("10"));
-        auto* score = windows_.highScore->findChild<QLabel*>(QStringLiteral("LabelScore"));
+        auto* score = main().highScoreWindow()->findChild<QLabel*>(QStringLiteral("LabelScore"));
         QVERIFY(score != nullptr);
         QCOMPARE(score->text(), QStringLiteral("10"));
         QVERIFY(control<QLabel>("LabelGameOver")->isVisible());
         // Already open: only the number changes.
-        const QPoint place = windows_.highScore->pos();
+        const QPoint place = main().highScoreWindow()->pos();
         state().scoreOne = 25;
         main().game().gameOverOne();
         QCOMPARE(score->text(), QStringLiteral("25"));
-        QCOMPARE(windows_.highScore->pos(), place);
+        QCOMPARE(main().highScoreWindow()->pos(), place);
     }
 
     // --- board pixels ------------------------------------------------------
@@ -533,7 +560,7 @@ class TestMainWindow : public QObject {
 
     void aboutShowsEveryMoveOverAboutASecond() {
         main().setAboutScrollDuration(1000);
-        QWidget* picture = windows_.about->imageSnake();
+        QWidget* picture = main().aboutWindow()->imageSnake();
         QList<int> shownTops;
         PaintWatcher watcher(picture, [&] { shownTops << picture->y(); });
         QElapsedTimer clock;

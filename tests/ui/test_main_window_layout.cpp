@@ -231,9 +231,9 @@ class TestMainWindowLayout : public QObject {
     Q_OBJECT
 
   private:
-    GameWindows windows_;
+    std::unique_ptr<MainWindow> window_;
 
-    MainWindow& main() { return *windows_.main; }
+    MainWindow& main() { return *window_; }
     // The widget whose top-left corner the window's controls are placed from.
     QWidget* clientArea() {
         auto* area = qobject_cast<QScrollArea*>(main().centralWidget());
@@ -280,12 +280,12 @@ class TestMainWindowLayout : public QObject {
   private slots:
     void initTestCase() {
         configureApplication(*qApp);
-        windows_ = createWindows();
+        window_ = createMainWindow();
         QApplication::setActiveWindow(&main());
         QVERIFY(QTest::qWaitForWindowExposed(&main()));
     }
 
-    void cleanupTestCase() { windows_ = {}; }
+    void cleanupTestCase() { window_.reset(); }
 
     void windowHasItsCaptionPlaceSizeAndFont() {
         QCOMPARE(main().objectName(), QStringLiteral("Form1"));
@@ -534,8 +534,8 @@ class TestMainWindowLayout : public QObject {
         QFETCH(QStringList, chosen);
         QFETCH(bool, backwards);
         // A window of its own: where the focus has been changes the way.
-        GameWindows windows = createWindows();
-        MainWindow& window = *windows.main;
+        const std::unique_ptr<MainWindow> owner = createMainWindow();
+        MainWindow& window = *owner;
         QApplication::setActiveWindow(&window);
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         // The first activation gives the focus to the first tab stop.

@@ -146,6 +146,7 @@ int main(int argc, char* argv[]) {
     // Memory first, before the recorder brings in anything of its own.
     const long bare = residentKb();
     auto player = std::make_unique<SoundPlayer>();
+    player->prepare();
     std::this_thread::sleep_for(std::chrono::milliseconds(500));  // its stream opens
     const long created = residentKb();
     player->play(quillbar::Sound::Eat);
@@ -167,8 +168,10 @@ int main(int argc, char* argv[]) {
     std::vector<double> calls;
     for (int round = 0; round < 2; ++round) {
         // Each round starts with a new player, which opens its stream on the
-        // server at once; the game's first sound comes later than this.
+        // server when told to get ready, as the game does at the player's
+        // first key or click; the game's first sound comes later than this.
         SoundPlayer fresh;
+        fresh.prepare();
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
         for (int i = 0; i < plays; ++i) {
             const Clock::time_point before = Clock::now();
@@ -182,9 +185,22 @@ int main(int argc, char* argv[]) {
             }
         }
     }
+    // A player asked for a sound before it was told to get ready: it loads
+    // the library and opens its stream first, with the lead-in silence.
+    std::vector<double> unprepared;
+    for (int round = 0; round < 3; ++round) {
+        SoundPlayer fresh;
+        const Clock::time_point before = Clock::now();
+        fresh.play(quillbar::Sound::Eat);
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        if (const std::optional<double> delay = recorder.firstSoundAfter(before)) {
+            unprepared.push_back(*delay);
+        }
+    }
     std::sort(calls.begin(), calls.end());
     std::printf("delay from play() to the first sample at the server (eat.wav, 300 ms apart):\n");
     printDelays("first sound of a player:", first);
+    printDelays("first sound, player not made ready:", unprepared);
     printDelays("later sounds:", later);
     std::printf("  the play() call itself: median %.1f us, max %.1f us\n", calls[calls.size() / 2],
                 calls.back());

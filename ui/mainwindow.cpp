@@ -440,6 +440,11 @@ void MainWindow::announceGameOver(GameOverLabel label, QWidget* widget) {
 // Window events
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress) {
+        // The player is at the game: the sound path gets ready before the
+        // command that may need it. The first window shows without it.
+        sound_->prepare();
+    }
     if (event->type() == QEvent::KeyPress && watched == ui_->clientArea &&
         isArrowKey(static_cast<QKeyEvent*>(event)->key())) {
         // The arrow keys steer. Passed on from the focused control, they

@@ -1,5 +1,6 @@
 #include "soundplayer.h"
 
+#include <dlfcn.h>
 #include <pulse/error.h>
 #include <pulse/simple.h>
 
@@ -16,6 +17,11 @@
 
 #include "wavfile.h"
 
+// The sound library is loaded by the worker when the player is first asked
+// for a sound or told to get ready (prepare()), not when the program starts:
+// a game that plays no sound never maps it, and the first window shows
+// without it.
+//
 // The worker owns one playback stream on the sound server and hands each
 // sound over in 10 ms pieces; the server holds at most 40 ms of it ahead, so a
 // sound starts within a few milliseconds after a pause and is cut off as fast.
@@ -34,9 +40,58 @@ const char* fileName(quillbar::Sound sound) {
     return sound == quillbar::Sound::Eat ? "eat.wav" : "ouch.wav";
 }
 
+// The functions of libpulse's simple API that the game uses, from the library
+// loaded at run time. The declarations of its headers give their types.
+struct PulseSimple {
+    decltype(&::pa_simple_new) simpleNew = nullptr;
+    decltype(&::pa_simple_write) simpleWrite = nullptr;
+    decltype(&::pa_simple_flush) simpleFlush = nullptr;
+    decltype(&::pa_simple_free) simpleFree = nullptr;
+    decltype(&::pa_strerror) strerror = nullptr;
+    decltype(&::pa_usec_to_bytes) usecToBytes = nullptr;
+};
+
+// Says once, in one line on standard error, that the game is silent.
+void sayNoSound(const char* why) {
+    static std::atomic_flag told;
+    if (!told.test_and_set()) {
+        std::fprintf(stderr, "Quillbar: no sound (%s)\n", why);
+    }
+}
+
+template <typename Function>
+bool resolve(void* library, const char* name, Function& function) {
+    function = reinterpret_cast<Function>(::dlsym(library, name));
+    return function != nullptr;
+}
+
+// Loads the library once per process; nullptr if it cannot be loaded. It
+// stays loaded until the process ends.
+const PulseSimple* loadPulseSimple() {
+    static const PulseSimple* const loaded = []() -> const PulseSimple* {
+        void* library = ::dlopen("libpulse-simple.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (library == nullptr) {
+            sayNoSound(::dlerror());
+            return nullptr;
+        }
+        static PulseSimple api;
+        if (!resolve(library, "pa_simple_new", api.simpleNew) ||
+            !resolve(library, "pa_simple_write", api.simpleWrite) ||
+            !resolve(library, "pa_simple_flush", api.simpleFlush) ||
+            !resolve(library, "pa_simple_free", api.simpleFree) ||
+            !resolve(library, "pa_strerror", api.strerror) ||
+            !resolve(library, "pa_usec_to_bytes", api.usecToBytes)) {
+            sayNoSound("libpulse-simple.so.0 lacks a function");
+            return nullptr;
+        }
+        return &api;
+    }();
+    return loaded;
+}
+
 class Stream {
   public:
-    Stream() = default;
+    explicit Stream(const PulseSimple& pulse) : pulse_(pulse) {}
     Stream(const Stream&) = delete;
     Stream& operator=(const Stream&) = delete;
     ~Stream() { close(); }
@@ -47,13 +102,14 @@ class Stream {
         close();
         pa_buffer_attr attr{};
         attr.maxlength = static_cast<std::uint32_t>(-1);
-        attr.tlength = static_cast<std::uint32_t>(pa_usec_to_bytes(kTargetBufferUs, &sampleFormat));
-        attr.prebuf = static_cast<std::uint32_t>(pa_usec_to_bytes(kStartUs, &sampleFormat));
+        attr.tlength =
+            static_cast<std::uint32_t>(pulse_.usecToBytes(kTargetBufferUs, &sampleFormat));
+        attr.prebuf = static_cast<std::uint32_t>(pulse_.usecToBytes(kStartUs, &sampleFormat));
         attr.minreq = static_cast<std::uint32_t>(-1);
         attr.fragsize = static_cast<std::uint32_t>(-1);
         int error = 0;
-        stream_ = pa_simple_new(nullptr, "Quillbar", PA_STREAM_PLAYBACK, nullptr, "Game sounds",
-                                &sampleFormat, nullptr, &attr, &error);
+        stream_ = pulse_.simpleNew(nullptr, "Quillbar", PA_STREAM_PLAYBACK, nullptr, "Game sounds",
+                                   &sampleFormat, nullptr, &attr, &error);
         sampleFormat_ = sampleFormat;
         return stream_ == nullptr ? error : 0;
     }
@@ -66,7 +122,7 @@ class Stream {
     // Drops whatever the server has not played yet.
     void silence() {
         int error = 0;
-        if (stream_ != nullptr && pa_simple_flush(stream_, &error) < 0) {
+        if (stream_ != nullptr && pulse_.simpleFlush(stream_, &error) < 0) {
             close();
         }
     }
@@ -74,7 +130,7 @@ class Stream {
     // Blocks until the server has room; a failure closes the stream.
     bool write(const void* data, std::size_t bytes) {
         int error = 0;
-        if (pa_simple_write(stream_, data, bytes, &error) < 0) {
+        if (pulse_.simpleWrite(stream_, data, bytes, &error) < 0) {
             close();
             return false;
         }
@@ -83,12 +139,13 @@ class Stream {
 
     void close() {
         if (stream_ != nullptr) {
-            pa_simple_free(stream_);
+            pulse_.simpleFree(stream_);
             stream_ = nullptr;
         }
     }
 
   private:
+    const PulseSimple& pulse_;
     pa_simple* stream_ = nullptr;
     pa_sample_spec sampleFormat_{};
 };
@@ -123,7 +180,7 @@ struct SoundPlayer::Shared {
 namespace {
 
 // The format of the game's own sounds. The stream is opened for it as soon as
-// the player exists, so that the first sound starts as fast as the others; a
+// the worker starts, so that the first sound starts as fast as the others; a
 // sound in another format reopens the stream.
 pa_sample_spec usualFormat() {
     pa_sample_spec sampleFormat{};
@@ -140,6 +197,9 @@ pa_sample_spec usualFormat() {
 // about 50 in our measurements), and they should not be the sound's.
 class Streams {
   public:
+    explicit Streams(const PulseSimple& pulse)
+        : pulse_(pulse), streams_{{Stream(pulse), Stream(pulse)}} {}
+
     // The stream for this format, opened if need be; nullptr if the server
     // cannot be reached.
     Stream* forFormat(const pa_sample_spec& sampleFormat) {
@@ -152,13 +212,10 @@ class Streams {
         last_ = 1 - last_;  // the slot used longer ago
         Stream& stream = streams_[last_];
         if (const int error = stream.openFor(sampleFormat); error != 0) {
-            static std::atomic_flag told;
-            if (!told.test_and_set()) {
-                std::fprintf(stderr, "Quillbar: no sound (%s)\n", pa_strerror(error));
-            }
+            sayNoSound(pulse_.strerror(error));
             return nullptr;
         }
-        const std::vector<std::uint8_t> silence(pa_usec_to_bytes(kLeadInUs, &sampleFormat), 0);
+        const std::vector<std::uint8_t> silence(pulse_.usecToBytes(kLeadInUs, &sampleFormat), 0);
         return stream.write(silence.data(), silence.size()) ? &stream : nullptr;
     }
 
@@ -170,6 +227,7 @@ class Streams {
     }
 
   private:
+    const PulseSimple& pulse_;
     std::array<Stream, 2> streams_;
     std::size_t last_ = 0;
 };
@@ -177,7 +235,16 @@ class Streams {
 }  // namespace
 
 void SoundPlayer::Shared::run() {
-    Streams streams;
+    const PulseSimple* pulse = loadPulseSimple();
+    if (pulse == nullptr) {
+        while (take() != nullptr) {
+        }  // silent
+        std::lock_guard lock(mutex);
+        finished = true;
+        changed.notify_all();
+        return;
+    }
+    Streams streams(*pulse);
     if (!interrupted()) {
         streams.forFormat(usualFormat());
     }
@@ -198,7 +265,7 @@ void SoundPlayer::Shared::run() {
         }
         const auto* data = reinterpret_cast<const std::uint8_t*>(sound->samples.data());
         const std::size_t total = sound->samples.size() * sizeof(std::int16_t);
-        const std::size_t piece = pa_usec_to_bytes(kPieceUs, &sampleFormat);
+        const std::size_t piece = pulse->usecToBytes(kPieceUs, &sampleFormat);
         for (std::size_t done = 0; done < total && !interrupted();) {
             const std::size_t bytes = std::min(piece, total - done);
             if (!stream->write(data + done, bytes)) {
@@ -212,12 +279,12 @@ void SoundPlayer::Shared::run() {
     changed.notify_all();
 }
 
-SoundPlayer::SoundPlayer(QObject* parent)
-    : QObject(parent),
-      shared_(std::make_shared<Shared>()),
-      worker_([shared = shared_] { shared->run(); }) {}
+SoundPlayer::SoundPlayer(QObject* parent) : QObject(parent), shared_(std::make_shared<Shared>()) {}
 
 SoundPlayer::~SoundPlayer() {
+    if (!worker_.joinable()) {
+        return;  // never started
+    }
     std::unique_lock lock(shared_->mutex);
     shared_->quit = true;
     shared_->changed.notify_all();
@@ -233,7 +300,14 @@ SoundPlayer::~SoundPlayer() {
     }
 }
 
+void SoundPlayer::prepare() {
+    if (!worker_.joinable()) {
+        worker_ = std::thread([shared = shared_] { shared->run(); });
+    }
+}
+
 void SoundPlayer::play(quillbar::Sound sound) {
+    prepare();
     {
         std::lock_guard lock(shared_->mutex);
         shared_->request = fileName(sound);

@@ -17,6 +17,12 @@ class SoundPlayer : public QObject {
     explicit SoundPlayer(QObject* parent = nullptr);
     ~SoundPlayer() override;
 
+    // Returns at once: a worker thread loads the sound library and opens a
+    // stream on the sound server, so that the first sound starts as fast as
+    // the others. The first play() does it too, if need be; until then the
+    // player costs nothing. Later calls do nothing.
+    void prepare();
+
     // Returns at once: the file is read and played by a worker thread, from
     // the working directory as it is when the worker picks the sound up.
     void play(quillbar::Sound sound);

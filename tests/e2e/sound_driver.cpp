@@ -124,6 +124,7 @@ int play(const char* logPath) {
     char* argv[] = {name, nullptr};
     QCoreApplication app(argc, argv);
     SoundPlayer player;
+    player.prepare();  // as the game does at the player's first key or click
     std::ofstream log(logPath);
     QElapsedTimer clock;
     clock.start();

@@ -11,13 +11,9 @@ export QT_QPA_PLATFORM=xcb  # a real X window, whatever the caller set
 game=$1 close_window=$2 media=$3 shots=$4
 mkdir -p "$shots"
 
-folder=$(mktemp -d)
-pid=
-cleanup() {
-    [[ -n $pid ]] && kill "$pid" 2>/dev/null
-    rm -rf "$folder"
-}
-trap cleanup EXIT
+# shellcheck source=tests/e2e/common.sh
+source "$(dirname "$0")/common.sh"
+folder=$work
 cp "$media"/* "$folder"/
 rm "$folder/Rabbit.bmp"
 mkfifo "$folder/Rabbit.bmp"
@@ -25,36 +21,22 @@ mkfifo "$folder/Rabbit.bmp"
 cd "$folder"
 "$game" &
 pid=$!
+pids+=("$pid")
 
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quillbar By Venmaro$' | head -n 1)
+window=$(window_named 'Quillbar By Venmaro') || fail "no main window"
 sleep 0.5
 eval "$(xdotool getwindowgeometry --shell "$window")"  # X, Y, WIDTH, HEIGHT
 # The Start button, below the menu bar (see play_and_close.sh).
 xdotool mousemove --sync $((X + 621)) $((Y + 20 + 44)) click 1
 
-report=$(timeout 10 xdotool search --sync --onlyvisible --name '^Quillbar$' | head -n 1)
+report=$(window_named 'Quillbar') || fail "no report"
 sleep 1  # the step timer goes on ticking under the report
 import -window root "$shots/fifo-report.png"
 reports=$(xdotool search --onlyvisible --name '^Quillbar$' | wc -l)
 echo "reports open: $reports"
-if (( reports != 1 )); then
-    echo "expected exactly one report" >&2
-    exit 1
-fi
+((reports == 1)) || fail "expected exactly one report"
 
 # A program stuck in open() would take neither the OK nor the close request.
 xdotool windowfocus --sync "$report" key Return
 "$close_window" "$window"
-for _ in $(seq 100); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-if kill -0 "$pid" 2>/dev/null; then
-    echo "the program did not end within 10 s of closing its main window" >&2
-    exit 1
-fi
-status=0
-wait "$pid" || status=$?
-pid=
-echo "exit code $status"
-exit "$status"
+ends_with_code_0 "$pid"

@@ -11,17 +11,8 @@ set -euo pipefail
 export QT_QPA_PLATFORM=xcb
 game=$1 close_window=$2 driver=$3 media=$4
 
-work=$(mktemp -d)
-chmod 700 "$work"
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    done
-    rm -rf "$work"
-}
-trap cleanup EXIT
+# shellcheck source=tests/e2e/common.sh
+source "$(dirname "$0")/common.sh"
 
 export HOME=$work XDG_RUNTIME_DIR=$work
 socket=$work/pulse.socket
@@ -61,24 +52,13 @@ cd "$work/fifo"
 "$game" &
 game_pid=$!
 pids+=("$game_pid")
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quillbar By Venmaro$' | head -n 1)
+window=$(window_named 'Quillbar By Venmaro') || fail "no main window"
 sleep 0.5
 eval "$(xdotool getwindowgeometry --shell "$window")"  # X, Y
 xdotool mousemove --sync $((X + 621)) $((Y + 20 + 44)) click 1  # Start
 sleep 2
 "$close_window" "$window"
-status=0
-for _ in $(seq 100); do
-    kill -0 "$game_pid" 2>/dev/null || break
-    sleep 0.1
-done
-if kill -0 "$game_pid" 2>/dev/null; then
-    echo "the game did not end within 10 s of closing" >&2
-    exit 1
-fi
-wait "$game_pid" || status=$?
-echo "exit code $status"
-(( status == 0 )) || exit 1
+ends_with_code_0 "$game_pid"
 
 echo "== no sound server"
 cd "$work/play"

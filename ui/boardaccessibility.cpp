@@ -31,8 +31,10 @@ QString counted(int count, const char* one, const char* many) {
     return QStringLiteral("%1 %2").arg(count).arg(QLatin1String(count == 1 ? one : many));
 }
 
-QAccessibleInterface* boardFactory(const QString& className, QObject* object) {
-    if (className == QLatin1String("BoardView") && object != nullptr && object->isWidgetType()) {
+QAccessibleInterface* pictureFactory(const QString& className, QObject* object) {
+    const bool picture =
+        className == QLatin1String("BoardView") || className == QLatin1String("PictureView");
+    if (picture && object != nullptr && object->isWidgetType()) {
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
     }
     return nullptr;
@@ -40,9 +42,9 @@ QAccessibleInterface* boardFactory(const QString& className, QObject* object) {
 
 }  // namespace
 
-void installBoardAccessibility() {
+void installPictureAccessibility() {
     static const bool installed = [] {
-        QAccessible::installFactory(boardFactory);
+        QAccessible::installFactory(pictureFactory);
         return true;
     }();
     (void)installed;

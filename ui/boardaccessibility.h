@@ -10,10 +10,10 @@
 
 class QWidget;
 
-// Lets every board view show as a picture rather than as an empty filler.
-// Call before the first board view is asked for by a screen reader; calling
-// it again does nothing.
-void installBoardAccessibility();
+// Lets every board view and stored picture (PictureView) show as a picture,
+// under its accessible name, rather than as an empty filler. Call before the
+// first one is asked for by a screen reader; calling it again does nothing.
+void installPictureAccessibility();
 
 // Where the first snake's head is (column and row counted from 1), which way
 // it moves, its length, and how many rabbits (food) and skulls (poison) lie on

@@ -1,32 +1,11 @@
 #include "pictureview.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QPaintEvent>
 #include <QPainter>
 
 #include <utility>
 
-namespace {
-
-// A screen reader meets a stored picture as an image under its accessible
-// name, as it does a label that holds a picture, not as an empty filler.
-QAccessibleInterface* pictureFactory(const QString& className, QObject* object) {
-    if (className == QLatin1String("PictureView") && object != nullptr && object->isWidgetType()) {
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
-    }
-    return nullptr;
-}
-
-void installPictureAccessibility() {
-    static const bool installed = [] {
-        QAccessible::installFactory(pictureFactory);
-        return true;
-    }();
-    (void)installed;
-}
-
-}  // namespace
+#include "boardaccessibility.h"
 
 QPixmap withTransparentGround(const QImage& picture) {
     QPixmap pixmap = QPixmap::fromImage(picture);

@@ -1,8 +1,6 @@
 #include "pictureloader.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "regularfile.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -370,41 +368,18 @@ QImage decodeUncompressed(const QByteArray& part) {
 }
 
 // Closes a file descriptor when it goes out of scope.
-class FileDescriptor {
-  public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    ~FileDescriptor() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int get() const { return fd_; }
-
-  private:
-    int fd_;
-};
-
 // Fills BYTES from index FROM on with the file's bytes from FILEOFFSET + FROM.
 // A read error counts as a file that cannot be opened; a file that has
 // shrunk since we looked at it, as one cut short.
-void readRange(int fd, QByteArray& bytes, qint64 from, const std::string& cannotOpen,
-               qint64 fileOffset = 0) {
-    qint64 at = from;
-    while (at < bytes.size()) {
-        const ssize_t got = ::pread(fd, bytes.data() + at, static_cast<size_t>(bytes.size() - at),
-                                    static_cast<off_t>(fileOffset + at));
-        if (got < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            throw PictureError(cannotOpen);
-        }
-        if (got == 0) {
-            notValid();
-        }
-        at += got;
+void readRange(const RegularFile& file, QByteArray& bytes, qint64 from,
+               const std::string& cannotOpen, qint64 fileOffset = 0) {
+    const qint64 wanted = bytes.size() - from;
+    const std::int64_t got = file.readAt(bytes.data() + from, wanted, fileOffset + from);
+    if (got < 0) {
+        throw PictureError(cannotOpen);
+    }
+    if (got < wanted) {
+        notValid();
     }
 }
 
@@ -431,21 +406,16 @@ QImage decodeBoardPicture(QByteArrayView file) {
 
 QImage loadBoardPicture(const char* fileName) {
     const std::string cannotOpen = std::string("Cannot open file ") + fileName;
-    // Without O_NONBLOCK, opening a FIFO would wait for a writer for good.
-    const FileDescriptor file(::open(fileName, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    if (file.get() < 0) {
-        throw PictureError(cannotOpen);
+    const RegularFile file(fileName);
+    if (!file.isOpen()) {
+        throw PictureError(cannotOpen);  // missing, unreadable, a FIFO, a device, a folder ...
     }
-    struct stat info {};
-    if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
-        throw PictureError(cannotOpen);  // a FIFO, a device, a folder ...
-    }
-    const qint64 fileSize = info.st_size;
+    const qint64 fileSize = file.size();
 
     try {
         // The headers first; they say what more to read.
         QByteArray head(std::min(fileSize, kHeadBytes), Qt::Uninitialized);
-        readRange(file.get(), head, 0, cannotOpen);
+        readRange(file, head, 0, cannotOpen);
         const std::optional<Layout> layout = readLayout(head, fileSize);
         if (!layout) {
             notValid();
@@ -455,13 +425,13 @@ QImage loadBoardPicture(const char* fileName) {
             QByteArray whole(layout->dataEnd, Qt::Uninitialized);
             std::copy(head.cbegin(), head.cbegin() + std::min(head.size(), whole.size()),
                       whole.begin());
-            readRange(file.get(), whole, head.size(), cannotOpen);
+            readRange(file, whole, head.size(), cannotOpen);
             return decodeRunLength(whole, *layout);
         }
         // Only the rows that show, however large the picture.
         const ShownRows shown = shownRows(*layout);
         QByteArray rows(shown.length, Qt::Uninitialized);
-        readRange(file.get(), rows, 0, cannotOpen, shown.offset);
+        readRange(file, rows, 0, cannotOpen, shown.offset);
         return decodeUncompressed(shownPart(head, *layout, rows));
     } catch (const PictureError&) {
         throw;

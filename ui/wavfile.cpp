@@ -1,8 +1,6 @@
 #include "wavfile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "regularfile.h"
 
 #include <cerrno>
 #include <cstring>
@@ -102,36 +100,16 @@ std::optional<WavSound> parseWav(std::span<const std::uint8_t> bytes) {
 }
 
 std::optional<WavSound> readWavFile(const char* path) {
-    // O_NONBLOCK: opening a FIFO with no writer returns at once instead of
-    // waiting for one; fstat then turns it away with every other non-file.
-    const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) {
+    const RegularFile file(path);
+    if (!file.isOpen() || static_cast<std::uint64_t>(file.size()) > kMaxWavFileBytes) {
         return std::nullopt;
     }
-    struct stat info {};
-    std::vector<std::uint8_t> bytes;
-    bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size >= 0 &&
-              static_cast<std::uint64_t>(info.st_size) <= kMaxWavFileBytes;
-    if (ok) {
-        bytes.resize(static_cast<std::size_t>(info.st_size));
-        std::size_t filled = 0;
-        while (filled < bytes.size()) {
-            const ssize_t got = ::read(fd, bytes.data() + filled, bytes.size() - filled);
-            if (got < 0 && errno == EINTR) {
-                continue;
-            }
-            if (got <= 0) {
-                ok = got == 0;  // a file cut short meanwhile: parse what is there
-                break;
-            }
-            filled += static_cast<std::size_t>(got);
-        }
-        bytes.resize(filled);
-    }
-    ::close(fd);
-    if (!ok) {
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(file.size()));
+    const std::int64_t got = file.readAt(reinterpret_cast<char*>(bytes.data()), file.size(), 0);
+    if (got < 0) {
         return std::nullopt;
     }
+    bytes.resize(static_cast<std::size_t>(got));  // a file cut short meanwhile: what is there
     return parseWav(bytes);
 }
 

@@ -1,0 +1,47 @@
+#include "regularfile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstddef>
+
+RegularFile::RegularFile(const char* path) {
+    const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        return;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size < 0) {
+        ::close(fd);
+        return;
+    }
+    fd_ = fd;
+    size_ = info.st_size;
+}
+
+RegularFile::~RegularFile() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+    }
+}
+
+std::int64_t RegularFile::readAt(char* into, std::int64_t length, std::int64_t offset) const {
+    std::int64_t done = 0;
+    while (done < length) {
+        const ssize_t got = ::pread(fd_, into + done, static_cast<std::size_t>(length - done),
+                                    static_cast<off_t>(offset + done));
+        if (got < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return -1;
+        }
+        if (got == 0) {
+            break;  // the file ends here
+        }
+        done += got;
+    }
+    return done;
+}

@@ -175,13 +175,21 @@ client_origin "$main_window"
 xdotool key Left
 sleep 0.3
 xdotool key Up
-sleep 1.8
-shape=$(snake_shape)
+# The snake lies straight once it has made as many moves as it is long; on
+# a busy machine the ticks come late, so look again for a while.
+shape_becomes() {  # shape_becomes SHAPE: waits up to about 6 s for it
+    for _ in $(seq 20); do
+        sleep 0.3
+        shape=$(snake_shape)
+        [[ $shape == "$1" ]] && return 0
+    done
+    return 1
+}
+shape_becomes column
 echo "after Left, Up: the snake lies in one $shape"
 [[ $shape == column ]] || fail "the keys did not steer after the Instructions window was clicked"
 xdotool key Left
-sleep 1.8
-shape=$(snake_shape)
+shape_becomes row
 echo "after Left: the snake lies in one $shape"
 [[ $shape == row ]] || fail "the keys did not steer"
 import -window root "$shots/openbox-keys.png"

@@ -56,7 +56,7 @@ bash bench/sound_latency.sh "$build/bench/sound_latency" media
 echo "== start-up (from media/, under Xvfb): start to visible window, resident memory 3 s later"
 cd media
 results=$(xvfb-run -a -s "-screen 0 1280x1024x24" bash "$script" --startups \
-    "$build/bench/startup_probe" "$build/bench/bare_window" "$build/ui/quillbar" "$runs")
+    "$build/bench/startup_probe" "$build/bench/bare_window" "$build/app/quillbar" "$runs")
 awk '{printf "%-5s %8.1f ms %7.1f MB\n", $1, $2, $3}' <<<"$results"
 
 bare_ms=$(median bare 2 <<<"$results")

@@ -6,7 +6,7 @@
 #   bash scripts/make-screenshot.sh [OUT.png [GAME]]
 #
 # OUT.png defaults to packaging/screenshot.png, GAME to the game built by
-# scripts/test.sh (build/app/ui/quillbar), started in media/; an installed
+# scripts/test.sh (build/app/app/quillbar), started in media/; an installed
 # quillbar command starts in its own data folder. The food lies where the
 # game's random numbers put it, so no two shots are the same.
 # Needs: xvfb xauth xdotool imagemagick (Debian package names).
@@ -14,7 +14,7 @@ set -euo pipefail
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 out=$(realpath -m "${1:-$ROOT/packaging/screenshot.png}")
-game=$(realpath "${2:-$ROOT/build/app/ui/quillbar}")
+game=$(realpath "${2:-$ROOT/build/app/app/quillbar}")
 
 if [[ ${QUILLBAR_SCREENSHOT_IN_X:-} != 1 ]]; then
     export QUILLBAR_SCREENSHOT_IN_X=1

@@ -11,8 +11,8 @@ cmake -S . -B build/run -DCMAKE_BUILD_TYPE=Release \
 cmake --build build/run -j"$(nproc)" --target quillbar
 
 if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
-    echo "Quillbar is built (build/run/ui/quillbar) but there is no display to show it on: start it from a desktop session." >&2
+    echo "Quillbar is built (build/run/app/quillbar) but there is no display to show it on: start it from a desktop session." >&2
     exit 1
 fi
 cd media
-exec ../build/run/ui/quillbar
+exec ../build/run/app/quillbar

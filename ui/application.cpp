@@ -3,13 +3,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
-#include <QSocketNotifier>
 #include <QStyleFactory>
-
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <csignal>
 
 #include "framedplacement.h"
 #include "mainwindow.h"
@@ -44,36 +38,4 @@ std::unique_ptr<MainWindow> createMainWindow() {
     FramedPlacement::apply(main.get(), QRect(kMainPlace, kMainSize));
     main->show();
     return main;
-}
-
-namespace {
-
-// The signal handler only writes a byte here; the event loop reads it.
-int terminationPipe[2] = {-1, -1};
-
-extern "C" void onTerminationSignal(int) {
-    const char byte = 1;
-    [[maybe_unused]] const auto written = ::write(terminationPipe[1], &byte, 1);
-}
-
-}  // namespace
-
-void closeOnTerminationSignals(QWidget* mainWindow) {
-    if (::pipe2(terminationPipe, O_CLOEXEC | O_NONBLOCK) != 0) {
-        return;  // the signals keep their default meaning
-    }
-    auto* notifier = new QSocketNotifier(terminationPipe[0], QSocketNotifier::Read, mainWindow);
-    QObject::connect(notifier, &QSocketNotifier::activated, mainWindow, [mainWindow] {
-        char bytes[16];
-        while (::read(terminationPipe[0], bytes, sizeof bytes) > 0) {
-        }
-        mainWindow->close();
-    });
-    struct sigaction action {};
-    action.sa_handler = onTerminationSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
-        ::sigaction(signal, &action, nullptr);
-    }
 }

@@ -17,8 +17,3 @@ void configureApplication(QApplication& app);
 // Creates the main window, Form1, and shows it at its place and size. It makes
 // and owns the other three.
 std::unique_ptr<MainWindow> createMainWindow();
-
-// When the session or a terminal asks the program to end (SIGTERM, SIGINT,
-// SIGHUP), the main window is closed as by its close button, and the program
-// ends as it does then. Call once, from the program's start.
-void closeOnTerminationSignals(QWidget* mainWindow);

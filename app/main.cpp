@@ -10,6 +10,7 @@
 
 #include "application.h"
 #include "mainwindow.h"
+#include "termination.h"
 
 #ifndef QUILLBAR_VERSION
 #error "QUILLBAR_VERSION must name the game's version"

@@ -71,6 +71,35 @@ QByteArray largestRunLength() {
     return bitmap(1024, 1024, 8, 1, stream);
 }
 
+// The costliest run-length picture the loader accepts: 1024 x 1024 pixels
+// in runs of one pixel each, two colours in turn, a 2 MB stream.
+QByteArray singlePixelRuns() {
+    QByteArray stream;
+    stream.reserve(1024 * (1024 * 2 + 2) + 2);
+    for (int y = 0; y < 1024; ++y) {
+        for (int x = 0; x < 1024; ++x) {
+            stream += '\1';
+            stream += static_cast<char>((x + y) % 2 + 1);
+        }
+        stream += QByteArray(2, '\0');  // end of row
+    }
+    stream += QByteArray("\0\1", 2);  // end of picture
+    return bitmap(1024, 1024, 8, 1, stream);
+}
+
+// A run-length stream that moves nowhere: jumps of zero pixels up to the
+// read limit (4 MB), then the end of the picture.
+QByteArray standingJumps() {
+    QByteArray stream;
+    const qsizetype jumps = (4 * kMegabyte - 14 - 40 - 256 * 4 - 2) / 4;
+    stream.reserve(jumps * 4 + 2);
+    for (qsizetype i = 0; i < jumps; ++i) {
+        stream += QByteArray("\0\2\0\0", 4);
+    }
+    stream += QByteArray("\0\1", 2);
+    return bitmap(1024, 1024, 8, 1, stream);
+}
+
 using Maker = std::function<bool(const QString& path)>;
 
 Maker content(QByteArray bytes, qint64 size = -1) {
@@ -93,6 +122,8 @@ std::vector<Case> cases() {
         {"40 x 40 picture", content(seed("large40x40.bmp"))},
         {"8-bit run-length 22 x 22", content(seed("rle8.bmp"))},
         {"largest run-length: 1024 x 1024", content(largestRunLength())},
+        {"costliest run-length: 1024 x 1024 in 1-pixel runs", content(singlePixelRuns())},
+        {"run-length of 4 MB of standing jumps", content(standingJumps())},
         {"largest 24-bit: 4096 x 4096, 48 MB",
          content(bitmap(4096, 4096, 24, 0, QByteArray()), 54 + 4096 * 4096 * 3)},
         {"100 MB with a valid header", content(rabbit, 100 * kMegabyte)},

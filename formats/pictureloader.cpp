@@ -1,5 +1,6 @@
 #include "pictureloader.h"
 
+#include "formatslog.h"
 #include "regularfile.h"
 
 #include <QBuffer>
@@ -7,8 +8,6 @@
 #include <QPainter>
 #include <QtEndian>
 #include <algorithm>
-#include <cerrno>
-#include <optional>
 #include <string>
 
 namespace quillbar {
@@ -30,17 +29,29 @@ constexpr quint32 kBitfields = 3;
 // The headers, masks and colour table of any bitmap we accept fit in this.
 constexpr qint64 kHeadBytes = kFileHeaderSize + kV5Header + kMaskBytes + 256 * 4;
 
-// A run-length picture is decoded whole: it has no more pixels than this,
-// whatever its shape, so that the largest costs about a millisecond.
+// A run-length picture has no more pixels than this, whatever its shape. Its
+// whole stream is followed to check it, but only the pixels of the tile are
+// written, so the costliest one accepted (a million runs of one pixel, or
+// four megabytes of jumps that stand still) takes a few milliseconds.
 constexpr qint64 kMaxRunLengthPixels = 1024 * 1024;
 
-// Qt's own limit on one image while a board picture decodes, in megabytes.
-// The checks below keep every accepted picture far under it.
-constexpr int kDecodeLimitMb = 32;
+// Where the name of a picture is asked for in the log and there is none.
+constexpr const char* kBytesInMemory = "picture in memory";
 
-[[noreturn]] void notValid() {
-    throw PictureError(kBitmapNotValid);
+// A check that refused the picture: CHECK goes to the log, the player is told
+// kBitmapNotValid.
+struct Refusal {
+    const char* check;
+};
+
+[[noreturn]] void refuse(const char* check) {
+    throw Refusal{check};
 }
+
+// A read of the file that failed: the player is told that it cannot be opened.
+struct ReadFailure {
+    QString reason;
+};
 
 quint16 u16(QByteArrayView bytes, qint64 at) {
     return qFromLittleEndian<quint16>(bytes.data() + at);
@@ -54,40 +65,76 @@ qint32 i32(QByteArrayView bytes, qint64 at) {
     return qFromLittleEndian<qint32>(bytes.data() + at);
 }
 
-// Where a bitmap's parts lie, as its headers declare them.
-struct Layout {
+// Where a picture's bytes come from: the open file, or the bytes of a whole
+// file already in memory (what the fuzz target gives). Both are read the
+// same way, piece by piece at offsets, so that the game and the fuzzer take
+// one path.
+class ByteSource {
+  public:
+    explicit ByteSource(const RegularFile& file) : file_(&file), size_(file.size()) {}
+    explicit ByteSource(QByteArrayView bytes) : bytes_(bytes), size_(bytes.size()) {}
+
+    // The size of the file when it was opened.
+    qint64 size() const { return size_; }
+
+    // LENGTH bytes from OFFSET on. A file that has shrunk since it was
+    // measured is refused as one cut short.
+    QByteArray read(qint64 offset, qint64 length) const {
+        QByteArray bytes(length, Qt::Uninitialized);
+        qint64 got = 0;
+        if (file_ != nullptr) {
+            got = file_->readAt(bytes.data(), length, offset);
+            if (got < 0) {
+                throw ReadFailure{file_->errorString()};
+            }
+        } else if (offset < bytes_.size()) {
+            got = std::min(length, bytes_.size() - offset);
+            std::copy_n(bytes_.data() + offset, got, bytes.data());
+        }
+        if (got < length) {
+            refuse("the file ended while it was read");
+        }
+        return bytes;
+    }
+
+  private:
+    const RegularFile* file_ = nullptr;
+    QByteArrayView bytes_;
+    qint64 size_ = 0;
+};
+
+// What a bitmap's headers declare, each field checked on its own.
+struct Header {
     quint32 infoSize = 0;
     int width = 0;
     int height = 0;  // rows, always positive
     bool topDown = false;
     int bitCount = 0;
     quint32 compression = kRgb;
+    qint64 colours = 0;     // entries of the colour table; none above 8 bits
     qint64 tableEnd = 0;    // the end of the headers, masks and colour table
     qint64 dataOffset = 0;  // the first byte of the pixels
-    qint64 rowBytes = 0;    // a stored row, padded to 4 bytes (uncompressed)
-    // The end of the pixels of an uncompressed picture; for run-length
-    // encoding, the end of the bytes the stream may use.
-    qint64 dataEnd = 0;
 
     bool runLength() const { return compression == kRle8 || compression == kRle4; }
+    // A stored row of an uncompressed picture, padded to 4 bytes.
+    qint64 rowBytes() const { return (qint64{width} * bitCount + 31) / 32 * 4; }
 };
 
-// Checks the headers at the start of a file of FILESIZE bytes; HEAD holds at
-// least its first kHeadBytes (or the whole file if it is shorter). Returns
-// nothing unless the headers describe one plain picture that Qt's decoder
-// reads, of a sane size, whose pixels lie within the file and within the
-// read limit.
-std::optional<Layout> readLayout(QByteArrayView head, qint64 fileSize) {
+// Reads the headers at the start of a file; HEAD holds its first kHeadBytes,
+// or the whole file if it is shorter. Refuses anything but one plain
+// picture that Qt's decoder reads the way we mean, of a sane size.
+Header parseHeader(QByteArrayView head) {
     if (head.size() < kFileHeaderSize + 4 || head[0] != 'B' || head[1] != 'M') {
-        return std::nullopt;
+        refuse("no bitmap signature");
     }
     const quint32 infoSize = u32(head, kFileHeaderSize);
     if (infoSize != kCoreHeader && infoSize != kInfoHeader && infoSize != kV4Header &&
         infoSize != kV5Header) {
-        return std::nullopt;  // Qt misreads the rarer sizes (52, 56) as the oldest form
+        // Qt misreads the rarer sizes (52, 56) as the oldest form.
+        refuse("a header size other than 12, 40, 108 or 124 bytes");
     }
     if (head.size() < kFileHeaderSize + infoSize) {
-        return std::nullopt;
+        refuse("the file ends inside its header");
     }
 
     qint64 width = 0;
@@ -111,33 +158,36 @@ std::optional<Layout> readLayout(QByteArrayView head, qint64 fileSize) {
     }
 
     if (planes != 1) {
-        return std::nullopt;
+        refuse("a plane count other than 1");
     }
     if (bitCount != 1 && bitCount != 4 && bitCount != 8 && bitCount != 16 && bitCount != 24 &&
         bitCount != 32) {
-        return std::nullopt;
+        refuse("a bit count other than 1, 4, 8, 16, 24 or 32");
     }
     const bool knownCompression = compression == kRgb || (compression == kRle8 && bitCount == 8) ||
                                   (compression == kRle4 && bitCount == 4) ||
                                   (compression == kBitfields && (bitCount == 16 || bitCount == 32));
     if (!knownCompression) {
-        return std::nullopt;
+        refuse("a compression unknown for its bit count");
     }
 
     const bool topDown = height < 0;
     const qint64 rows = topDown ? -height : height;
     if (width < 1 || width > kPictureMaxSide || rows < 1 || rows > kPictureMaxSide) {
-        return std::nullopt;
+        refuse("a width or height outside 1 to 4096 pixels");
     }
-    Layout layout;
-    layout.infoSize = infoSize;
-    layout.width = static_cast<int>(width);
-    layout.height = static_cast<int>(rows);
-    layout.topDown = topDown;
-    layout.bitCount = bitCount;
-    layout.compression = compression;
-    if (layout.runLength() && (topDown || width * rows > kMaxRunLengthPixels)) {
-        return std::nullopt;  // a run-length picture is always stored bottom-up
+    Header header;
+    header.infoSize = infoSize;
+    header.width = static_cast<int>(width);
+    header.height = static_cast<int>(rows);
+    header.topDown = topDown;
+    header.bitCount = bitCount;
+    header.compression = compression;
+    if (header.runLength() && topDown) {
+        refuse("a run-length picture stored top-down");  // always stored bottom-up
+    }
+    if (header.runLength() && width * rows > kMaxRunLengthPixels) {
+        refuse("a run-length picture of more than 1024 x 1024 pixels");
     }
 
     // What lies between the headers and the pixels: masks, colour table.
@@ -148,121 +198,183 @@ std::optional<Layout> readLayout(QByteArrayView head, qint64 fileSize) {
     if (bitCount <= 8) {
         const quint32 maxColours = 1u << bitCount;
         if (coloursUsed > maxColours) {
-            return std::nullopt;
+            refuse("more colours than its bit count allows");
         }
-        const qint64 colours = coloursUsed != 0 ? coloursUsed : maxColours;
-        tableEnd += colours * (infoSize == kCoreHeader ? 3 : 4);
+        header.colours = coloursUsed != 0 ? coloursUsed : maxColours;
+        tableEnd += header.colours * (infoSize == kCoreHeader ? 3 : 4);
     }
-    layout.tableEnd = tableEnd;
-    layout.dataOffset = u32(head, 10);
-    if (layout.dataOffset < tableEnd || layout.dataOffset >= fileSize) {
-        return std::nullopt;
+    header.tableEnd = tableEnd;
+    header.dataOffset = u32(head, 10);
+    if (header.dataOffset < tableEnd) {
+        refuse("pixels that start inside the headers or colour table");
     }
-
-    if (layout.runLength()) {
-        // The stream's own end marker says where it stops; it must lie within
-        // what we are willing to read.
-        layout.dataEnd = std::min(fileSize, kPictureReadLimit);
-        if (layout.dataOffset >= layout.dataEnd) {
-            return std::nullopt;
-        }
-    } else {
-        layout.rowBytes = (width * bitCount + 31) / 32 * 4;
-        layout.dataEnd = layout.dataOffset + layout.rowBytes * rows;
-        if (layout.dataEnd > fileSize) {
-            return std::nullopt;  // cut short
-        }
-    }
-    return layout;
+    return header;
 }
 
-// The stored rows of an uncompressed picture that hold its top-left tile:
-// the last ones of a picture stored bottom-up, the first ones of one stored
-// top-down.
-struct ShownRows {
-    int width = 0;
-    int height = 0;
-    qint64 offset = 0;  // in the file
-    qint64 length = 0;
-};
-
-ShownRows shownRows(const Layout& layout) {
-    ShownRows shown;
-    shown.width = std::min(layout.width, kPictureTileSize);
-    shown.height = std::min(layout.height, kPictureTileSize);
-    const qint64 firstRow = layout.topDown ? 0 : layout.height - shown.height;
-    shown.offset = layout.dataOffset + firstRow * layout.rowBytes;
-    shown.length = shown.height * layout.rowBytes;
-    return shown;
+// The end of the bytes that hold the pixels, in a file of FILESIZE bytes: of
+// the last row of an uncompressed picture; for run-length encoding, of the
+// bytes the stream may use (its own end marker says where it stops).
+qint64 pixelsEnd(const Header& header, qint64 fileSize) {
+    if (header.dataOffset >= fileSize) {
+        refuse("pixels that start past the end of the file");
+    }
+    if (header.runLength()) {
+        const qint64 end = std::min(fileSize, kPictureReadLimit);
+        if (header.dataOffset >= end) {
+            refuse("a run-length stream that starts past the read limit");
+        }
+        return end;
+    }
+    const qint64 end = header.dataOffset + header.rowBytes() * header.height;
+    if (end > fileSize) {
+        refuse("the file ends before its last row");
+    }
+    return end;
 }
 
-// A bitmap of the shown part of an uncompressed picture alone: the same
-// headers, masks and colours, then of each shown row only the bytes that
-// hold the shown pixels. Decoding it costs the same whatever the size of the
-// picture. HEAD is the start of the file, ROWS the shown rows.
-QByteArray shownPart(QByteArrayView head, const Layout& layout, QByteArrayView rows) {
-    const ShownRows shown = shownRows(layout);
-    const qint64 rowBytes = (shown.width * layout.bitCount + 31) / 32 * 4;
-    QByteArray part = head.first(layout.tableEnd).toByteArray();
-    char* const header = part.data();
-    const int signedHeight = layout.topDown ? -shown.height : shown.height;
-    if (layout.infoSize == kCoreHeader) {
-        qToLittleEndian(static_cast<qint16>(shown.width), header + 18);
-        qToLittleEndian(static_cast<qint16>(signedHeight), header + 20);
+// The part of a picture that shows: its top-left tile, or less if it is
+// smaller.
+QSize shownSize(const Header& header) {
+    return {std::min(header.width, kPictureTileSize), std::min(header.height, kPictureTileSize)};
+}
+
+// The headers and colour table of a bitmap of the shown part alone, stored
+// BITCOUNT bits a pixel, uncompressed, in the order of HEADER; the pixels are
+// to be appended. HEAD is the start of the file. Qt reads the colours from
+// the same bytes as in the picture.
+QByteArray partHeaders(QByteArrayView head, const Header& header, int bitCount) {
+    if (head.size() < header.tableEnd) {
+        refuse("the file ends inside its colour table");
+    }
+    const QSize shown = shownSize(header);
+    const qint64 rowBytes = (qint64{shown.width()} * bitCount + 31) / 32 * 4;
+    QByteArray part = head.first(header.tableEnd).toByteArray();
+    char* const bytes = part.data();
+    const int signedHeight = header.topDown ? -shown.height() : shown.height();
+    if (header.infoSize == kCoreHeader) {
+        qToLittleEndian(static_cast<qint16>(shown.width()), bytes + 18);
+        qToLittleEndian(static_cast<qint16>(signedHeight), bytes + 20);
     } else {
-        qToLittleEndian(static_cast<qint32>(shown.width), header + 18);
-        qToLittleEndian(static_cast<qint32>(signedHeight), header + 22);
-        qToLittleEndian(static_cast<quint32>(rowBytes * shown.height), header + 34);
+        qToLittleEndian(static_cast<qint32>(shown.width()), bytes + 18);
+        qToLittleEndian(static_cast<qint32>(signedHeight), bytes + 22);
+        qToLittleEndian(static_cast<quint16>(bitCount), bytes + 28);
+        if (header.runLength()) {
+            qToLittleEndian(kRgb, bytes + 30);
+            // The colour count, stated, since it no longer follows from the
+            // bit count.
+            qToLittleEndian(static_cast<quint32>(header.colours), bytes + 46);
+        }
+        qToLittleEndian(static_cast<quint32>(rowBytes * shown.height()), bytes + 34);
     }
-    qToLittleEndian(static_cast<quint32>(layout.tableEnd), header + 10);
-    for (int row = 0; row < shown.height; ++row) {
-        part.append(rows.sliced(row * layout.rowBytes, rowBytes));
-    }
-    qToLittleEndian(static_cast<quint32>(part.size()), part.data() + 2);
+    qToLittleEndian(static_cast<quint32>(header.tableEnd), bytes + 10);
     return part;
 }
 
-// Follows a run-length stream from the first pixel byte. True if it ends with
-// the end-of-picture marker inside FILE, every run stays inside its row and
-// every jump inside the picture: then the decoder reads exactly these bytes.
-bool runLengthStreamIsComplete(QByteArrayView file, const Layout& layout) {
-    const auto* bytes = reinterpret_cast<const uchar*>(file.data());
-    const qint64 end = std::min<qint64>(layout.dataEnd, file.size());
-    const qint64 width = layout.width;
-    const qint64 height = layout.height;
-    qint64 at = layout.dataOffset;
+void setPartSize(QByteArray& part) {
+    qToLittleEndian(static_cast<quint32>(part.size()), part.data() + 2);
+}
+
+// Where the stored rows of an uncompressed picture that hold its tile lie in
+// the file: the last ones of a picture stored bottom-up, the first ones of
+// one stored top-down.
+struct ShownRows {
+    qint64 offset = 0;
+    qint64 length = 0;
+};
+
+ShownRows shownRows(const Header& header) {
+    const int rows = shownSize(header).height();
+    const qint64 firstRow = header.topDown ? 0 : header.height - rows;
+    return {header.dataOffset + firstRow * header.rowBytes(), rows * header.rowBytes()};
+}
+
+// A bitmap of the shown part of an uncompressed picture: the same headers,
+// masks and colours, then of each shown row only the bytes that hold the
+// shown pixels. ROWS are the shown rows (shownRows).
+QByteArray uncompressedPart(QByteArrayView head, const Header& header, QByteArrayView rows) {
+    QByteArray part = partHeaders(head, header, header.bitCount);
+    const QSize shown = shownSize(header);
+    const qint64 partRowBytes = (qint64{shown.width()} * header.bitCount + 31) / 32 * 4;
+    for (int row = 0; row < shown.height(); ++row) {
+        part.append(rows.sliced(row * header.rowBytes(), partRowBytes));
+    }
+    setPartSize(part);
+    return part;
+}
+
+// Follows the run-length stream STREAM (the bytes from the first pixel on, as
+// far as the stream may go) and returns a bitmap of the shown part, one byte a
+// pixel, uncompressed. The stream is refused unless it ends with the
+// end-of-picture marker, every run stays inside its row and every jump inside
+// the picture: those are the streams that Qt's decoder reads the way we
+// mean. Pixels that the stream skips (a row ended early, a jump) show colour
+// 0. Only the pixels of the tile are written; the rest of the stream is
+// followed.
+QByteArray runLengthPart(QByteArrayView head, const Header& header, QByteArrayView stream) {
+    const QSize shown = shownSize(header);
+    const qint64 partRowBytes = (qint64{shown.width()} + 3) / 4 * 4;
+    QByteArray part = partHeaders(head, header, 8);
+    const qint64 pixelsAt = part.size();
+    part.append(QByteArray(partRowBytes * shown.height(), '\0'));
+
+    const auto* bytes = reinterpret_cast<const uchar*>(stream.data());
+    const bool fourBits = header.compression == kRle4;
+    const qint64 end = stream.size();
+    const qint64 width = header.width;
+    const qint64 height = header.height;
+    const qint64 shownWidth = shown.width();
+    // Stored rows count from the bottom; the tile is the top rows.
+    const qint64 firstShownRow = height - shown.height();
+    // The shown pixels of the run of COUNT pixels from (X, Y) on; PIXEL(I)
+    // gives the I-th pixel of the run.
+    const auto put = [&](qint64 x, qint64 y, qint64 count, auto pixel) {
+        if (y < firstShownRow || x >= shownWidth) {
+            return;
+        }
+        char* const row = part.data() + pixelsAt + (y - firstShownRow) * partRowBytes;
+        const qint64 last = std::min(x + count, shownWidth);
+        for (qint64 i = 0; x + i < last; ++i) {
+            row[x + i] = static_cast<char>(pixel(i));
+        }
+    };
+
+    qint64 at = 0;
     qint64 x = 0;
     qint64 y = 0;
     while (at + 2 <= end) {
         const qint64 count = bytes[at];
-        const qint64 code = bytes[at + 1];
+        const uchar code = bytes[at + 1];
         at += 2;
-        if (count > 0) {  // COUNT pixels from one byte
+        if (count > 0) {  // COUNT pixels from one byte: two colours in turn at 4 bits
             if (y >= height || x + count > width) {
-                return false;
+                refuse("a run-length run past the end of its row");
             }
+            put(x, y, count, [code, fourBits](qint64 i) {
+                return !fourBits ? code : (i % 2 == 0 ? code >> 4 : code & 0x0f);
+            });
             x += count;
             continue;
         }
         switch (code) {
             case 0:  // end of the row
                 if (y >= height) {
-                    return false;
+                    refuse("a run-length row past the top of the picture");
                 }
                 x = 0;
                 ++y;
                 break;
             case 1:  // end of the picture
-                return true;
+                setPartSize(part);
+                return part;
             case 2: {  // jump right and up
                 if (at + 2 > end) {
-                    return false;
+                    refuse("a run-length stream cut in a jump");
                 }
                 const qint64 right = bytes[at];
                 const qint64 up = bytes[at + 1];
                 at += 2;
                 if (y >= height || x + right > width || y + up >= height) {
-                    return false;
+                    refuse("a run-length jump out of the picture");
                 }
                 x += right;
                 y += up;
@@ -270,64 +382,43 @@ bool runLengthStreamIsComplete(QByteArrayView file, const Layout& layout) {
             }
             default: {  // CODE pixels given one by one, padded to an even byte count
                 if (y >= height || x + code > width) {
-                    return false;
+                    refuse("a run-length run past the end of its row");
                 }
-                qint64 length = layout.compression == kRle4 ? (code + 1) / 2 : code;
+                qint64 length = fourBits ? (code + 1) / 2 : code;
                 length += length & 1;
                 if (at + length > end) {
-                    return false;
+                    refuse("a run-length stream cut in a run");
                 }
+                const uchar* const pixels = bytes + at;
+                put(x, y, code, [pixels, fourBits](qint64 i) {
+                    return !fourBits    ? pixels[i]
+                           : i % 2 == 0 ? pixels[i / 2] >> 4
+                                        : pixels[i / 2] & 0x0f;
+                });
                 at += length;
                 x += code;
                 break;
             }
         }
     }
-    return false;  // no end marker
+    refuse("a run-length stream without its end marker");
 }
 
-// Lowers Qt's allocation limit for image decoding while it lives.
-class DecodeLimit {
-  public:
-    explicit DecodeLimit(int megabytes) : saved_(QImageReader::allocationLimit()) {
-        QImageReader::setAllocationLimit(megabytes);
-    }
-    ~DecodeLimit() { QImageReader::setAllocationLimit(saved_); }
-    DecodeLimit(const DecodeLimit&) = delete;
-    DecodeLimit& operator=(const DecodeLimit&) = delete;
-
-  private:
-    int saved_;
-};
-
-// Decodes a bitmap whose layout has been checked and cuts out its tile.
-QImage decodeChecked(QByteArrayView file, const Layout& layout) {
-    QByteArray bytes = QByteArray::fromRawData(file.data(), layout.dataEnd);
-    QBuffer buffer(&bytes);
+// Decodes PART, a bitmap of the shown part made above, and puts it on a
+// white tile.
+QImage decodePart(const QByteArray& part, QSize shown) {
+    QBuffer buffer;
+    buffer.setData(part);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "bmp");
     reader.setAutoDetectImageFormat(false);
     reader.setDecideFormatFromContent(false);
-
     QImage picture;
-    if (layout.runLength()) {
-        // Pixels that the stream skips (a row ended early, a jump) show
-        // colour 0. The decoder fills in an image of the right size and
-        // format that it is given instead of a fresh, uninitialised one.
-        picture = QImage(layout.width, layout.height, QImage::Format_Indexed8);
-        if (picture.isNull()) {
-            notValid();
-        }
-        picture.fill(0u);
+    if (!reader.read(&picture)) {
+        refuse("Qt's decoder did not read it");
     }
-    {
-        const DecodeLimit limit(kDecodeLimitMb);
-        if (!reader.read(&picture)) {
-            notValid();
-        }
-    }
-    if (picture.width() != layout.width || picture.height() != layout.height) {
-        notValid();
+    if (picture.size() != shown) {
+        refuse("Qt's decoder read another size");
     }
     // A pixel may name a colour past the end of a short colour table: painting
     // would read beyond the table. Such colours are black.
@@ -342,102 +433,58 @@ QImage decodeChecked(QByteArrayView file, const Layout& layout) {
         picture.setColorTable(table);
     }
 
-    // Only the top-left cell-sized part shows; a smaller picture leaves white.
+    // A picture smaller than the tile leaves white.
     QImage tile(kPictureTileSize, kPictureTileSize, QImage::Format_RGB32);
     tile.fill(Qt::white);
     QPainter painter(&tile);
-    painter.drawImage(QPoint(0, 0), picture,
-                      picture.rect() & QRect(0, 0, kPictureTileSize, kPictureTileSize));
+    painter.drawImage(QPoint(0, 0), picture);
     return tile;
 }
 
-QImage decodeRunLength(QByteArrayView file, const Layout& layout) {
-    if (!runLengthStreamIsComplete(file, layout)) {
-        notValid();
+// The one way a picture is read, from a file or from memory: the headers
+// first, which say what more to read, then only what the tile needs: the
+// rows that show of an uncompressed picture, however large; the stream of a
+// run-length one, as far as it may go. NAME is for the log.
+QImage readPicture(const ByteSource& source, const char* name) {
+    try {
+        const QByteArray head = source.read(0, std::min(source.size(), kHeadBytes));
+        const Header header = parseHeader(head);
+        const qint64 end = pixelsEnd(header, source.size());
+        QByteArray part;
+        if (header.runLength()) {
+            part = runLengthPart(head, header,
+                                 source.read(header.dataOffset, end - header.dataOffset));
+        } else {
+            const ShownRows rows = shownRows(header);
+            part = uncompressedPart(head, header, source.read(rows.offset, rows.length));
+        }
+        return decodePart(part, shownSize(header));
+    } catch (const Refusal& refusal) {
+        qCWarning(lcFormats, "%s: not a bitmap the game shows: %s", name, refusal.check);
+    } catch (const ReadFailure& failure) {
+        qCWarning(lcFormats, "%s: cannot read: %ls", name, qUtf16Printable(failure.reason));
+        throw PictureError(std::string("Cannot open file ") + name);
+    } catch (const std::exception& error) {
+        // Out of memory, or anything else on the way: the content is unusable.
+        qCWarning(lcFormats, "%s: not read: %s", name, error.what());
     }
-    return decodeChecked(file, layout);
-}
-
-// PART is the shown part of an uncompressed picture (shownPart).
-QImage decodeUncompressed(const QByteArray& part) {
-    const std::optional<Layout> layout = readLayout(part, part.size());
-    if (!layout) {
-        notValid();
-    }
-    return decodeChecked(part, *layout);
-}
-
-// Closes a file descriptor when it goes out of scope.
-// Fills BYTES from index FROM on with the file's bytes from FILEOFFSET + FROM.
-// A read error counts as a file that cannot be opened; a file that has
-// shrunk since we looked at it, as one cut short.
-void readRange(const RegularFile& file, QByteArray& bytes, qint64 from,
-               const std::string& cannotOpen, qint64 fileOffset = 0) {
-    const qint64 wanted = bytes.size() - from;
-    const std::int64_t got = file.readAt(bytes.data() + from, wanted, fileOffset + from);
-    if (got < 0) {
-        throw PictureError(cannotOpen);
-    }
-    if (got < wanted) {
-        notValid();
-    }
+    throw PictureError(kBitmapNotValid);
 }
 
 }  // namespace
 
-QImage decodeBoardPicture(QByteArrayView file) {
-    try {
-        const std::optional<Layout> layout = readLayout(file, file.size());
-        if (!layout) {
-            notValid();
-        }
-        if (layout->runLength()) {
-            return decodeRunLength(file, *layout);
-        }
-        const ShownRows shown = shownRows(*layout);
-        return decodeUncompressed(
-            shownPart(file, *layout, file.sliced(shown.offset, shown.length)));
-    } catch (const PictureError&) {
-        throw;
-    } catch (const std::exception&) {
-        notValid();  // out of memory, or anything else on the way: the content is unusable
-    }
-}
-
 QImage loadBoardPicture(const char* fileName) {
-    const std::string cannotOpen = std::string("Cannot open file ") + fileName;
     const RegularFile file(fileName);
     if (!file.isOpen()) {
-        throw PictureError(cannotOpen);  // missing, unreadable, a FIFO, a device, a folder ...
+        // Missing, unreadable, a FIFO, a device, a folder ...
+        qCWarning(lcFormats, "%s: cannot open: %ls", fileName, qUtf16Printable(file.errorString()));
+        throw PictureError(std::string("Cannot open file ") + fileName);
     }
-    const qint64 fileSize = file.size();
+    return readPicture(ByteSource(file), fileName);
+}
 
-    try {
-        // The headers first; they say what more to read.
-        QByteArray head(std::min(fileSize, kHeadBytes), Qt::Uninitialized);
-        readRange(file, head, 0, cannotOpen);
-        const std::optional<Layout> layout = readLayout(head, fileSize);
-        if (!layout) {
-            notValid();
-        }
-        if (layout->runLength()) {
-            // The stream says where it ends: read as far as it may go.
-            QByteArray whole(layout->dataEnd, Qt::Uninitialized);
-            std::copy(head.cbegin(), head.cbegin() + std::min(head.size(), whole.size()),
-                      whole.begin());
-            readRange(file, whole, head.size(), cannotOpen);
-            return decodeRunLength(whole, *layout);
-        }
-        // Only the rows that show, however large the picture.
-        const ShownRows shown = shownRows(*layout);
-        QByteArray rows(shown.length, Qt::Uninitialized);
-        readRange(file, rows, 0, cannotOpen, shown.offset);
-        return decodeUncompressed(shownPart(head, *layout, rows));
-    } catch (const PictureError&) {
-        throw;
-    } catch (const std::exception&) {
-        notValid();
-    }
+QImage decodeBoardPicture(QByteArrayView file) {
+    return readPicture(ByteSource(file), kBytesInMemory);
 }
 
 }  // namespace quillbar

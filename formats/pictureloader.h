@@ -36,10 +36,12 @@ inline constexpr int kPictureMaxSide = 4096;
 
 // Reads FILENAME (a bare name, looked up in the working directory) and
 // returns the cell-sized tile it shows: the picture's top-left 22 x 22
-// pixels, white where the picture is smaller. Throws PictureError.
+// pixels, white where the picture is smaller. Throws PictureError; why the
+// file was refused goes to the log (quillbar.formats).
 QImage loadBoardPicture(const char* fileName);
 
-// The same for the bytes of a whole file already in memory. Throws
+// The same for the bytes of a whole file already in memory, read the same
+// way, piece by piece at offsets (the fuzz target's way in). Throws
 // PictureError with kBitmapNotValid.
 QImage decodeBoardPicture(QByteArrayView file);
 

@@ -10,10 +10,17 @@
 RegularFile::RegularFile(const char* path) {
     const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
+        errno_ = errno;
         return;
     }
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size < 0) {
+    if (::fstat(fd, &info) != 0) {
+        errno_ = errno;
+        ::close(fd);
+        return;
+    }
+    if (!S_ISREG(info.st_mode) || info.st_size < 0) {
+        fileType_ = info.st_mode & S_IFMT;
         ::close(fd);
         return;
     }
@@ -36,6 +43,7 @@ std::int64_t RegularFile::readAt(char* into, std::int64_t length, std::int64_t o
             if (errno == EINTR) {
                 continue;
             }
+            errno_ = errno;
             return -1;
         }
         if (got == 0) {
@@ -44,4 +52,28 @@ std::int64_t RegularFile::readAt(char* into, std::int64_t length, std::int64_t o
         done += got;
     }
     return done;
+}
+
+QString RegularFile::errorString() const {
+    if (errno_ != 0) {
+        return qt_error_string(errno_);
+    }
+    switch (fileType_) {
+        case 0:
+            return QStringLiteral("no error");
+        case S_IFREG:
+            return QStringLiteral("a regular file of no known size");
+        case S_IFDIR:
+            return QStringLiteral("a folder, not a regular file");
+        case S_IFIFO:
+            return QStringLiteral("a FIFO, not a regular file");
+        case S_IFCHR:
+            return QStringLiteral("a character device, not a regular file");
+        case S_IFBLK:
+            return QStringLiteral("a block device, not a regular file");
+        case S_IFSOCK:
+            return QStringLiteral("a socket, not a regular file");
+        default:
+            return QStringLiteral("not a regular file");
+    }
 }

@@ -3,6 +3,7 @@
 // device or a folder of that name is turned away at once.
 #pragma once
 
+#include <QString>
 #include <cstdint>
 
 class RegularFile {
@@ -21,7 +22,16 @@ class RegularFile {
     // many it read, fewer when the file ends first, or -1 on a read error.
     std::int64_t readAt(char* into, std::int64_t length, std::int64_t offset) const;
 
+    // Why the file is not open, or why the last read failed: the system's
+    // reason ("No such file or directory", "Permission denied") or the kind
+    // of thing the name leads to ("a FIFO, not a regular file"). For the log.
+    QString errorString() const;
+
   private:
     int fd_ = -1;
     std::int64_t size_ = 0;
+    // What refused the file: the errno of the failed call, or the type bits
+    // of a file that is not a regular one.
+    mutable int errno_ = 0;
+    unsigned fileType_ = 0;
 };

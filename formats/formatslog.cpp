@@ -1,0 +1,4 @@
+#include "formatslog.h"
+
+// Warnings and information are written unless the rules turn them off.
+Q_LOGGING_CATEGORY(lcFormats, "quillbar.formats", QtInfoMsg)

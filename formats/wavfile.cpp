@@ -1,9 +1,10 @@
 #include "wavfile.h"
 
+#include "formatslog.h"
 #include "regularfile.h"
 
-#include <cerrno>
 #include <cstring>
+#include <utility>
 
 namespace quillbar {
 
@@ -30,27 +31,49 @@ struct Format {
     int channels = 0;
 };
 
-std::optional<Format> parseFormat(std::span<const std::uint8_t> body) {
+// What the bytes of a WAV file hold: the sound, or the check that refused
+// them.
+struct Parsed {
+    std::optional<WavSound> sound;
+    const char* refusal = nullptr;
+};
+
+Parsed refused(const char* check) {
+    return {std::nullopt, check};
+}
+
+// The "fmt " chunk's body: FORMAT, or the check that refused it.
+const char* parseFormat(std::span<const std::uint8_t> body, Format& format) {
     if (body.size() < 16) {
-        return std::nullopt;
+        return "a \"fmt \" chunk shorter than 16 bytes";
     }
     const std::uint16_t code = le16(&body[0]);
     const std::uint16_t channels = le16(&body[2]);
     const std::uint32_t rate = le32(&body[4]);
     const std::uint16_t blockAlign = le16(&body[12]);
     const std::uint16_t bits = le16(&body[14]);
-    if (code != 1 || bits != 16 || channels < 1 || channels > 2 || rate < kMinRate ||
-        rate > kMaxRate || blockAlign != channels * 2) {
-        return std::nullopt;
+    if (code != 1) {
+        return "not PCM (format code other than 1)";
     }
-    return Format{static_cast<int>(rate), static_cast<int>(channels)};
+    if (bits != 16) {
+        return "not 16 bits a sample";
+    }
+    if (channels < 1 || channels > 2) {
+        return "not 1 or 2 channels";
+    }
+    if (rate < kMinRate || rate > kMaxRate) {
+        return "a rate outside 8000 to 192000 frames a second";
+    }
+    if (blockAlign != channels * 2) {
+        return "a block size other than one frame";
+    }
+    format = {static_cast<int>(rate), static_cast<int>(channels)};
+    return nullptr;
 }
 
-}  // namespace
-
-std::optional<WavSound> parseWav(std::span<const std::uint8_t> bytes) {
+Parsed parse(std::span<const std::uint8_t> bytes) {
     if (bytes.size() < 12 || !hasId(&bytes[0], "RIFF") || !hasId(&bytes[8], "WAVE")) {
-        return std::nullopt;
+        return refused("no RIFF/WAVE header");
     }
     std::optional<Format> format;
     std::size_t pos = 12;
@@ -62,21 +85,27 @@ std::optional<WavSound> parseWav(std::span<const std::uint8_t> bytes) {
         const std::size_t available = bytes.size() - bodyStart;
         if (hasId(header, "fmt ")) {
             if (size > available) {
-                return std::nullopt;
+                return refused("a \"fmt \" chunk past the end of the file");
             }
-            format = parseFormat(bytes.subspan(bodyStart, size));
-            if (!format) {
-                return std::nullopt;
+            Format read;
+            if (const char* refusal = parseFormat(bytes.subspan(bodyStart, size), read)) {
+                return refused(refusal);
             }
+            format = read;
         } else if (hasId(header, "data")) {
-            if (!format || size > available) {
-                return std::nullopt;
+            if (!format) {
+                return refused("a \"data\" chunk before the \"fmt \" chunk");
+            }
+            if (size > available) {
+                return refused("a \"data\" chunk past the end of the file");
             }
             const std::size_t frameBytes = static_cast<std::size_t>(format->channels) * 2;
             const std::size_t frames = size / frameBytes;
-            if (frames == 0 ||
-                static_cast<double>(frames) > kMaxWavSeconds * static_cast<double>(format->rate)) {
-                return std::nullopt;
+            if (frames == 0) {
+                return refused("no whole frame in the \"data\" chunk");
+            }
+            if (static_cast<double>(frames) > kMaxWavSeconds * static_cast<double>(format->rate)) {
+                return refused("longer than 10 seconds");
             }
             WavSound sound;
             sound.sampleRate = format->rate;
@@ -86,31 +115,47 @@ std::optional<WavSound> parseWav(std::span<const std::uint8_t> bytes) {
             for (std::size_t i = 0; i < sound.samples.size(); ++i) {
                 sound.samples[i] = static_cast<std::int16_t>(le16(data + 2 * i));
             }
-            return sound;
+            return {std::move(sound), nullptr};
         }
         if (size > available) {
-            return std::nullopt;
+            return refused("a chunk past the end of the file");
         }
         pos = bodyStart + size + (size & 1u);
         if (pos > bytes.size()) {
-            return std::nullopt;
+            return refused("a chunk's pad byte past the end of the file");
         }
     }
-    return std::nullopt;
+    return refused("no \"data\" chunk");
+}
+
+}  // namespace
+
+std::optional<WavSound> parseWav(std::span<const std::uint8_t> bytes) {
+    return parse(bytes).sound;
 }
 
 std::optional<WavSound> readWavFile(const char* path) {
     const RegularFile file(path);
-    if (!file.isOpen() || static_cast<std::uint64_t>(file.size()) > kMaxWavFileBytes) {
+    if (!file.isOpen()) {
+        qCWarning(lcFormats, "%s: cannot open: %ls", path, qUtf16Printable(file.errorString()));
+        return std::nullopt;
+    }
+    if (static_cast<std::uint64_t>(file.size()) > kMaxWavFileBytes) {
+        qCWarning(lcFormats, "%s: not played: larger than %zu bytes", path, kMaxWavFileBytes);
         return std::nullopt;
     }
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(file.size()));
     const std::int64_t got = file.readAt(reinterpret_cast<char*>(bytes.data()), file.size(), 0);
     if (got < 0) {
+        qCWarning(lcFormats, "%s: cannot read: %ls", path, qUtf16Printable(file.errorString()));
         return std::nullopt;
     }
     bytes.resize(static_cast<std::size_t>(got));  // a file cut short meanwhile: what is there
-    return parseWav(bytes);
+    Parsed parsed = parse(bytes);
+    if (parsed.refusal != nullptr) {
+        qCWarning(lcFormats, "%s: not a sound the game plays: %s", path, parsed.refusal);
+    }
+    return std::move(parsed.sound);
 }
 
 }  // namespace quillbar

@@ -16,7 +16,6 @@ struct WavSound {
     std::vector<std::int16_t> samples;  // interleaved frames, native byte order
 
     std::size_t frameCount() const { return samples.size() / static_cast<std::size_t>(channels); }
-    double seconds() const { return static_cast<double>(frameCount()) / sampleRate; }
 };
 
 // Limits of what is played: a game sound lasts a moment, so anything longer
@@ -33,7 +32,8 @@ std::optional<WavSound> parseWav(std::span<const std::uint8_t> bytes);
 // Reads and parses the file at `path` (relative names resolve against the
 // current working directory at the time of the call). Only a regular file is
 // read, opened without blocking, and only if it holds at most
-// kMaxWavFileBytes. Never waits on a FIFO or device.
+// kMaxWavFileBytes. Never waits on a FIFO or device. Why a file gives
+// nothing goes to the log (quillbar.formats).
 std::optional<WavSound> readWavFile(const char* path);
 
 }  // namespace quillbar

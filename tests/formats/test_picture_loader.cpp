@@ -3,7 +3,8 @@
 // pictures cut short or lying about their size, other formats, and names that
 // lead to no regular file (a FIFO, a device, a folder, a 3 GB sparse file).
 // Each case must give the tile or one of the two messages, end within a
-// generous bound and keep memory bounded.
+// generous bound and keep memory bounded, and a refused file must leave its
+// cause in the log (quillbar.formats), a loaded one nothing.
 //
 // The seed pictures of the fuzz target (tests/fuzz/corpus) are the fixtures;
 // the special files are made in a temporary folder at test time.
@@ -20,6 +21,7 @@
 #include <functional>
 #include <vector>
 
+#include "logcapture.h"
 #include "pictureloader.h"
 
 namespace {
@@ -134,6 +136,104 @@ Maker blackPicture(int width, int height) {
     };
 }
 
+// A bitmap with a 40-byte header: WIDTH x HEIGHT pixels of BITS bits,
+// COMPRESSION (1 and 2 are run-length encoded), the colour table TABLE
+// (stated as the colour count) and then PIXELS.
+QByteArray bitmapBytes(int width, int height, int bits, quint32 compression,
+                       const std::vector<QRgb>& table, const QByteArray& pixels) {
+    QByteArray bytes(54, '\0');
+    bytes[0] = 'B';
+    bytes[1] = 'M';
+    qToLittleEndian<quint32>(40, bytes.data() + 14);
+    qToLittleEndian<qint32>(width, bytes.data() + 18);
+    qToLittleEndian<qint32>(height, bytes.data() + 22);
+    bytes[26] = 1;
+    bytes[28] = static_cast<char>(bits);
+    qToLittleEndian<quint32>(compression, bytes.data() + 30);
+    qToLittleEndian<quint32>(static_cast<quint32>(table.size()), bytes.data() + 46);
+    for (const QRgb colour : table) {
+        const char entry[4] = {static_cast<char>(qBlue(colour)), static_cast<char>(qGreen(colour)),
+                               static_cast<char>(qRed(colour)), 0};
+        bytes.append(entry, 4);
+    }
+    qToLittleEndian<quint32>(static_cast<quint32>(bytes.size()), bytes.data() + 10);
+    bytes += pixels;
+    qToLittleEndian<quint32>(static_cast<quint32>(bytes.size()), bytes.data() + 2);
+    return bytes;
+}
+
+Maker bytesOf(const QByteArray& bytes) {
+    return [bytes](const QString& path) { return writeFile(path, bytes); };
+}
+
+// Pieces of a run-length stream.
+QByteArray run(int count, int code) {
+    return QByteArray(1, static_cast<char>(count)) + static_cast<char>(code);
+}
+QByteArray literal(const QByteArray& pixelBytes, int count) {
+    QByteArray piece = QByteArray(1, '\0') + static_cast<char>(count) + pixelBytes;
+    return pixelBytes.size() % 2 == 0 ? piece : piece + '\0';
+}
+QByteArray jump(int right, int up) {
+    return QByteArray("\0\2", 2) + static_cast<char>(right) + static_cast<char>(up);
+}
+const QByteArray kEndOfRow("\0\0", 2);
+const QByteArray kEndOfPicture("\0\1", 2);
+
+const std::vector<QRgb> kFourColours = {kRed, kBlue, kGreen, kYellow};
+
+// 40 x 30 at 8 bits: the 8 bottom rows yellow, which do not show; the others
+// 20 blue pixels, then 20 green ones, across the tile's right edge; the top
+// row begins with 5 pixels given one by one.
+Maker runLengthWiderAndTaller() {
+    QByteArray stream;
+    for (int y = 0; y < 30; ++y) {
+        if (y < 8) {
+            stream += run(40, 3);
+        } else if (y < 29) {
+            stream += run(20, 1) + run(20, 2);
+        } else {
+            stream += literal(QByteArray("\2\3\1\2\3", 5), 5) + run(35, 1);
+        }
+        stream += kEndOfRow;
+    }
+    return bytesOf(bitmapBytes(40, 30, 8, 1, kFourColours, stream + kEndOfPicture));
+}
+
+// 30 x 25 at 4 bits (two colours a byte, the high half first): the 3 bottom
+// rows skipped; a jump to pixel 20 of the tile's bottom row and a run across
+// its edge; on the next row 23 pixels given one by one (colours 0 1 2 3 0 1
+// ...); a jump up to the top row, pixel 3, and two yellow pixels there.
+Maker runLengthFourBitsAcrossTheEdge() {
+    QByteArray stream = kEndOfRow + kEndOfRow + kEndOfRow;
+    stream += jump(20, 0) + run(4, 0x12) + kEndOfRow;
+    stream += literal(QByteArray("\x01\x23\x01\x23\x01\x23\x01\x23\x01\x23\x01\x20", 12), 23);
+    stream += kEndOfRow + jump(3, 19) + run(2, 0x33) + kEndOfPicture;
+    return bytesOf(bitmapBytes(30, 25, 4, 2, kFourColours, stream));
+}
+
+// The costliest run-length picture accepted: 1024 x 1024 in runs of one
+// pixel, blue and green in turn (stored row Y starts with green when Y is odd).
+Maker runLengthSinglePixels() {
+    QByteArray stream;
+    for (int y = 0; y < 1024; ++y) {
+        for (int x = 0; x < 1024; ++x) {
+            stream += run(1, (x + y) % 2 + 1);
+        }
+        stream += kEndOfRow;
+    }
+    return bytesOf(bitmapBytes(1024, 1024, 8, 1, kFourColours, stream + kEndOfPicture));
+}
+
+// 1024 x 1024 whose stream is 4 MB of jumps that stand still: all colour 0.
+Maker runLengthStandingJumps() {
+    QByteArray stream;
+    for (int i = 0; i < (4 * kMegabyte - 1024) / 4; ++i) {
+        stream += jump(0, 0);
+    }
+    return bytesOf(bitmapBytes(1024, 1024, 8, 1, kFourColours, stream + kEndOfPicture));
+}
+
 Maker png() {
     return [](const QString& path) {
         QImage picture(22, 22, QImage::Format_RGB32);
@@ -151,8 +251,9 @@ struct Probe {
 struct Case {
     const char* name;
     Maker make;
-    const char* message;        // nullptr: the picture loads
-    std::vector<Probe> probes;  // pixels of the tile, when it loads
+    const char* message;          // nullptr: the picture loads
+    std::vector<Probe> probes;    // pixels of the tile, when it loads
+    const char* cause = nullptr;  // in the log line of a refused file
     const char* fileName = "Rabbit.bmp";
     bool needsNonRoot = false;  // root reads a file whatever its mode
 };
@@ -186,6 +287,49 @@ const std::vector<Case>& cases() {
         {"24-bit stored top-down", seed("topdown24.bmp"), nullptr, kPattern},
         {"4-bit run-length", seed("rle4.bmp"), nullptr, kRunLength},
         {"8-bit run-length", seed("rle8.bmp"), nullptr, kRunLength},
+        {"8-bit run-length 40 x 30, runs across the tile's edges",
+         runLengthWiderAndTaller(),
+         nullptr,
+         {{0, 0, kGreen},
+          {1, 0, kYellow},
+          {2, 0, kBlue},
+          {4, 0, kYellow},
+          {5, 0, kBlue},
+          {21, 0, kBlue},
+          {0, 1, kBlue},
+          {19, 5, kBlue},
+          {20, 5, kGreen},
+          {21, 21, kGreen}}},
+        {"4-bit run-length 30 x 25, jumps and runs across the tile's edges",
+         runLengthFourBitsAcrossTheEdge(),
+         nullptr,
+         {{0, 21, kRed},
+          {20, 21, kBlue},
+          {21, 21, kGreen},
+          {1, 20, kBlue},
+          {2, 20, kGreen},
+          {3, 20, kYellow},
+          {20, 20, kRed},
+          {21, 20, kBlue},
+          {10, 10, kRed},
+          {2, 0, kRed},
+          {3, 0, kYellow},
+          {4, 0, kYellow},
+          {5, 0, kRed}}},
+        {"8-bit run-length, two colours in its table: the others black",
+         bytesOf(bitmapBytes(
+             22, 22, 8, 1, {kRed, kBlue},
+             run(2, 1) + run(2, 5) + kEndOfRow.repeated(21) + run(22, 1) + kEndOfPicture)),
+         nullptr,
+         {{0, 21, kBlue}, {2, 21, 0}, {4, 21, kRed}, {0, 0, kBlue}, {21, 0, kBlue}}},
+        {"1024 x 1024 run-length in 1-pixel runs",
+         runLengthSinglePixels(),
+         nullptr,
+         {{0, 0, kGreen}, {1, 0, kBlue}, {0, 1, kBlue}, {21, 21, kGreen}}},
+        {"1024 x 1024 run-length of 4 MB of standing jumps",
+         runLengthStandingJumps(),
+         nullptr,
+         {{0, 0, kRed}, {21, 21, kRed}}},
         {"16 x 16 leaves white",
          seed("small16x16.bmp"),
          nullptr,
@@ -213,41 +357,132 @@ const std::vector<Case>& cases() {
          kPattern},
 
         // A real bitmap cut short.
-        {"cut at 0 bytes", firstBytes("Rabbit.bmp", 0), kNotValid, {}},
-        {"cut at 2 bytes", firstBytes("Rabbit.bmp", 2), kNotValid, {}},
-        {"cut at 14 bytes", firstBytes("Rabbit.bmp", 14), kNotValid, {}},
-        {"cut at 30 bytes", firstBytes("Rabbit.bmp", 30), kNotValid, {}},
-        {"cut at 54 bytes", firstBytes("Rabbit.bmp", 54), kNotValid, {}},
-        {"cut at 300 bytes", firstBytes("Rabbit.bmp", 300), kNotValid, {}},
-        {"cut 1 byte short", firstBytes("Rabbit.bmp", 1549), kNotValid, {}},
-        {"1-bit cut short", seed("cut-rgb1.bmp"), kNotValid, {}},
-        {"8-bit cut short", seed("cut-rgb8.bmp"), kNotValid, {}},
-        {"32-bit cut short", seed("cut-rgb32.bmp"), kNotValid, {}},
-        {"4-bit run-length cut at 119 bytes", firstBytes("rle4.bmp", 119), kNotValid, {}},
-        {"4-bit run-length cut in a jump", seed("cut-rle4-jump.bmp"), kNotValid, {}},
-        {"8-bit run-length cut in a jump", seed("cut-rle8-jump.bmp"), kNotValid, {}},
-        {"run-length without its end", seed("rle8-no-end.bmp"), kNotValid, {}},
-        {"run-length run past its row", seed("rle8-run-past-row.bmp"), kNotValid, {}},
+        {"cut at 0 bytes", firstBytes("Rabbit.bmp", 0), kNotValid, {}, "no bitmap signature"},
+        {"cut at 2 bytes", firstBytes("Rabbit.bmp", 2), kNotValid, {}, "no bitmap signature"},
+        {"cut at 14 bytes", firstBytes("Rabbit.bmp", 14), kNotValid, {}, "no bitmap signature"},
+        {"cut at 30 bytes",
+         firstBytes("Rabbit.bmp", 30),
+         kNotValid,
+         {},
+         "the file ends inside its header"},
+        {"cut at 54 bytes",
+         firstBytes("Rabbit.bmp", 54),
+         kNotValid,
+         {},
+         "pixels that start past the end of the file"},
+        {"cut at 300 bytes",
+         firstBytes("Rabbit.bmp", 300),
+         kNotValid,
+         {},
+         "the file ends before its last row"},
+        {"cut 1 byte short",
+         firstBytes("Rabbit.bmp", 1549),
+         kNotValid,
+         {},
+         "the file ends before its last row"},
+        {"1-bit cut short",
+         seed("cut-rgb1.bmp"),
+         kNotValid,
+         {},
+         "the file ends before its last row"},
+        {"8-bit cut short",
+         seed("cut-rgb8.bmp"),
+         kNotValid,
+         {},
+         "the file ends before its last row"},
+        {"32-bit cut short",
+         seed("cut-rgb32.bmp"),
+         kNotValid,
+         {},
+         "the file ends before its last row"},
+        {"4-bit run-length cut at 119 bytes",
+         firstBytes("rle4.bmp", 119),
+         kNotValid,
+         {},
+         "a run-length stream without its end marker"},
+        {"4-bit run-length cut in a jump",
+         seed("cut-rle4-jump.bmp"),
+         kNotValid,
+         {},
+         "a run-length stream cut in a jump"},
+        {"8-bit run-length cut in a jump",
+         seed("cut-rle8-jump.bmp"),
+         kNotValid,
+         {},
+         "a run-length stream cut in a jump"},
+        {"run-length without its end",
+         seed("rle8-no-end.bmp"),
+         kNotValid,
+         {},
+         "a run-length stream without its end marker"},
+        {"run-length run past its row",
+         seed("rle8-run-past-row.bmp"),
+         kNotValid,
+         {},
+         "a run-length run past the end of its row"},
 
         // Headers that lie.
-        {"22 x -1,500,000 pixels", seed("tall-negative.bmp"), kNotValid, {}},
-        {"100,000 pixels wide", seed("too-wide.bmp"), kNotValid, {}},
-        {"52-byte header", seed("header-52.bmp"), kNotValid, {}},
-        {"300 colours in 8 bits", seed("palette-too-big.bmp"), kNotValid, {}},
-        {"pixels inside the header", seed("offset-in-header.bmp"), kNotValid, {}},
+        {"22 x -1,500,000 pixels",
+         seed("tall-negative.bmp"),
+         kNotValid,
+         {},
+         "a width or height outside 1 to 4096 pixels"},
+        {"100,000 pixels wide",
+         seed("too-wide.bmp"),
+         kNotValid,
+         {},
+         "a width or height outside 1 to 4096 pixels"},
+        {"52-byte header",
+         seed("header-52.bmp"),
+         kNotValid,
+         {},
+         "a header size other than 12, 40, 108 or 124 bytes"},
+        {"300 colours in 8 bits",
+         seed("palette-too-big.bmp"),
+         kNotValid,
+         {},
+         "more colours than its bit count allows"},
+        {"pixels inside the header",
+         seed("offset-in-header.bmp"),
+         kNotValid,
+         {},
+         "pixels that start inside the headers or colour table"},
 
         // Other content.
-        {"GIF named Rabbit.bmp", seed("gif-as-bmp.bmp"), kNotValid, {}},
-        {"PNG named Rabbit.bmp", png(), kNotValid, {}},
-        {"3 GB sparse file of zeros", padded(QString(), 3 * 1024 * kMegabyte), kNotValid, {}},
+        {"GIF named Rabbit.bmp", seed("gif-as-bmp.bmp"), kNotValid, {}, "no bitmap signature"},
+        {"PNG named Rabbit.bmp", png(), kNotValid, {}, "no bitmap signature"},
+        {"3 GB sparse file of zeros",
+         padded(QString(), 3 * 1024 * kMegabyte),
+         kNotValid,
+         {},
+         "no bitmap signature"},
 
         // Names that lead to no readable regular file.
-        {"missing", nothing(), kCannotOpen, {}},
-        {"missing poison", nothing(), "Cannot open file Poison.bmp", {}, "Poison.bmp"},
-        {"FIFO nobody writes to", fifo(), kCannotOpen, {}},
-        {"symlink to /dev/zero", symlinkTo(QStringLiteral("/dev/zero")), kCannotOpen, {}},
-        {"folder", folder(), kCannotOpen, {}},
-        {"unreadable", unreadable("rgb24.bmp"), kCannotOpen, {}, "Rabbit.bmp", true},
+        {"missing", nothing(), kCannotOpen, {}, "cannot open: No such file or directory"},
+        {"missing poison",
+         nothing(),
+         "Cannot open file Poison.bmp",
+         {},
+         "Poison.bmp: cannot open: No such file or directory",
+         "Poison.bmp"},
+        {"FIFO nobody writes to",
+         fifo(),
+         kCannotOpen,
+         {},
+         "cannot open: a FIFO, not a regular file"},
+        {"symlink to /dev/zero",
+         symlinkTo(QStringLiteral("/dev/zero")),
+         kCannotOpen,
+         {},
+         "cannot open: a character device, not a regular file"},
+        {"folder", folder(), kCannotOpen, {}, "cannot open: a folder, not a regular file"},
+        {"unreadable",
+         unreadable("rgb24.bmp"),
+         kCannotOpen,
+         {},
+         "cannot open: Permission denied",
+         "Rabbit.bmp",
+         true},
     };
     return table;
 }
@@ -315,10 +550,15 @@ class TestPictureLoader : public QObject {
         clock.start();
         QImage tile;
         QString message;
-        try {
-            tile = quillbar::loadBoardPicture(which.fileName);
-        } catch (const PictureError& error) {
-            message = QString::fromUtf8(error.what());
+        QStringList log;
+        {
+            const LogCapture capture;
+            try {
+                tile = quillbar::loadBoardPicture(which.fileName);
+            } catch (const PictureError& error) {
+                message = QString::fromUtf8(error.what());
+            }
+            log = LogCapture::take();
         }
         const qint64 elapsed = clock.elapsed();
         const qint64 growth = peakResident() - residentBefore;
@@ -327,9 +567,15 @@ class TestPictureLoader : public QObject {
         QVERIFY2(growth < kMemoryBound, qPrintable(QStringLiteral("%1 bytes").arg(growth)));
         if (which.message != nullptr) {
             QCOMPARE(message, QString::fromLatin1(which.message));
+            // One warning: the file's name and the cause.
+            QCOMPARE(log.size(), 1);
+            QVERIFY2(log[0].startsWith(QStringLiteral("warning: %1: ").arg(which.fileName)),
+                     qPrintable(log[0]));
+            QVERIFY2(log[0].endsWith(QString::fromLatin1(which.cause)), qPrintable(log[0]));
             return;
         }
         QCOMPARE(message, QString());
+        QCOMPARE(log, QStringList());  // nothing written while pictures load
         QCOMPARE(tile.size(), QSize(quillbar::kPictureTileSize, quillbar::kPictureTileSize));
         for (const Probe& probe : which.probes) {
             QCOMPARE(hex(tile.pixel(probe.x, probe.y)), hex(probe.colour));
@@ -346,6 +592,8 @@ class TestPictureLoader : public QObject {
         QVERIFY(QFile::copy(corpus("rgb1.bmp"), QStringLiteral("Rabbit.bmp")));
         QCOMPARE(hex(quillbar::loadBoardPicture("Rabbit.bmp").pixel(21, 21)), hex(kRed));
         QVERIFY(writeFile(QStringLiteral("Rabbit.bmp"), QByteArray("BM")));
+        QTest::ignoreMessage(QtWarningMsg,
+                             "Rabbit.bmp: not a bitmap the game shows: no bitmap signature");
         QVERIFY_THROWS_EXCEPTION(PictureError, quillbar::loadBoardPicture("Rabbit.bmp"));
     }
 };

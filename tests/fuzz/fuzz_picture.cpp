@@ -1,6 +1,9 @@
-// Fuzz target: any bytes as the content of a board picture. The loader must
-// return a cell-sized tile or refuse with "Bitmap image is not valid";
-// nothing else, no crash, no read of memory it never wrote.
+// Fuzz target: any bytes as the content of a board picture, read the way the
+// game reads "Rabbit.bmp" (the headers, then pieces at the offsets they
+// give). The loader must return a cell-sized tile or refuse with "Bitmap
+// image is not valid"; nothing else, no crash, no read of memory it never
+// wrote.
+#include <QtGlobal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -8,7 +11,26 @@
 
 #include "pictureloader.h"
 
+namespace {
+
+QtMessageHandler previousHandler = nullptr;
+
+// The loader logs why it refuses each input: the message is made, then
+// dropped, so that fuzzing does not spend its time writing it.
+void dropFormatsLog(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (qstrcmp(context.category, "quillbar.formats") != 0 && previousHandler != nullptr) {
+        previousHandler(type, context, text);
+    }
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const bool quiet = [] {
+        previousHandler = qInstallMessageHandler(dropFormatsLog);
+        return true;
+    }();
+    (void)quiet;
     const QByteArrayView bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     try {
         const QImage tile = quillbar::decodeBoardPicture(bytes);

@@ -28,7 +28,9 @@ inline constexpr int kPictureTileSize = 22;
 // The message for content that is not a usable bitmap.
 inline constexpr const char* kBitmapNotValid = "Bitmap image is not valid";
 
-// Never more than this many bytes of a picture file are read.
+// A run-length stream must end within this many bytes from the start of the
+// file; an uncompressed picture is read only in its headers and the rows of
+// its tile. So a load reads at most this and a few kilobytes.
 inline constexpr qint64 kPictureReadLimit = 4 * 1024 * 1024;
 
 // Widest and highest picture accepted.

@@ -120,44 +120,59 @@ struct Header {
     qint64 rowBytes() const { return (qint64{width} * bitCount + 31) / 32 * 4; }
 };
 
-// Reads the headers at the start of a file; HEAD holds its first kHeadBytes,
-// or the whole file if it is shorter. Refuses anything but one plain
-// picture that Qt's decoder reads the way we mean, of a sane size.
-Header parseHeader(QByteArrayView head) {
-    if (head.size() < kFileHeaderSize + 4 || head[0] != 'B' || head[1] != 'M') {
-        refuse("no bitmap signature");
-    }
-    const quint32 infoSize = u32(head, kFileHeaderSize);
-    if (infoSize != kCoreHeader && infoSize != kInfoHeader && infoSize != kV4Header &&
-        infoSize != kV5Header) {
-        // Qt misreads the rarer sizes (52, 56) as the oldest form.
-        refuse("a header size other than 12, 40, 108 or 124 bytes");
-    }
-    if (head.size() < kFileHeaderSize + infoSize) {
-        refuse("the file ends inside its header");
-    }
-
+// The fields of a bitmap's headers as they stand, before any check of their
+// values.
+struct Declared {
+    quint32 infoSize = 0;
     qint64 width = 0;
-    qint64 height = 0;
+    qint64 height = 0;  // negative when stored top-down
     quint16 planes = 0;
     quint16 bitCount = 0;
     quint32 compression = kRgb;
     quint32 coloursUsed = 0;
-    if (infoSize == kCoreHeader) {
-        width = static_cast<qint16>(u16(head, 18));
-        height = static_cast<qint16>(u16(head, 20));
-        planes = u16(head, 22);
-        bitCount = u16(head, 24);
-    } else {
-        width = i32(head, 18);
-        height = i32(head, 22);
-        planes = u16(head, 26);
-        bitCount = u16(head, 28);
-        compression = u32(head, 30);
-        coloursUsed = u32(head, 46);
-    }
+    qint64 dataOffset = 0;
+};
 
-    if (planes != 1) {
+// Reads the headers at the start of a file; HEAD holds its first kHeadBytes,
+// or the whole file if it is shorter. Refuses what is not a bitmap header
+// in a form that Qt's decoder reads the way we mean.
+Declared readHeaders(QByteArrayView head) {
+    if (head.size() < kFileHeaderSize + 4 || head[0] != 'B' || head[1] != 'M') {
+        refuse("no bitmap signature");
+    }
+    Declared declared;
+    declared.infoSize = u32(head, kFileHeaderSize);
+    if (declared.infoSize != kCoreHeader && declared.infoSize != kInfoHeader &&
+        declared.infoSize != kV4Header && declared.infoSize != kV5Header) {
+        // Qt misreads the rarer sizes (52, 56) as the oldest form.
+        refuse("a header size other than 12, 40, 108 or 124 bytes");
+    }
+    if (head.size() < kFileHeaderSize + declared.infoSize) {
+        refuse("the file ends inside its header");
+    }
+    if (declared.infoSize == kCoreHeader) {
+        declared.width = static_cast<qint16>(u16(head, 18));
+        declared.height = static_cast<qint16>(u16(head, 20));
+        declared.planes = u16(head, 22);
+        declared.bitCount = u16(head, 24);
+    } else {
+        declared.width = i32(head, 18);
+        declared.height = i32(head, 22);
+        declared.planes = u16(head, 26);
+        declared.bitCount = u16(head, 28);
+        declared.compression = u32(head, 30);
+        declared.coloursUsed = u32(head, 46);
+    }
+    declared.dataOffset = u32(head, 10);
+    return declared;
+}
+
+// Checks the declared fields on their own, wherever the file ends: one plain
+// picture of a sane size whose pixels follow its colour table.
+Header checkHeaders(const Declared& declared) {
+    const quint16 bitCount = declared.bitCount;
+    const quint32 compression = declared.compression;
+    if (declared.planes != 1) {
         refuse("a plane count other than 1");
     }
     if (bitCount != 1 && bitCount != 4 && bitCount != 8 && bitCount != 16 && bitCount != 24 &&
@@ -171,13 +186,14 @@ Header parseHeader(QByteArrayView head) {
         refuse("a compression unknown for its bit count");
     }
 
-    const bool topDown = height < 0;
-    const qint64 rows = topDown ? -height : height;
+    const bool topDown = declared.height < 0;
+    const qint64 width = declared.width;
+    const qint64 rows = topDown ? -declared.height : declared.height;
     if (width < 1 || width > kPictureMaxSide || rows < 1 || rows > kPictureMaxSide) {
         refuse("a width or height outside 1 to 4096 pixels");
     }
     Header header;
-    header.infoSize = infoSize;
+    header.infoSize = declared.infoSize;
     header.width = static_cast<int>(width);
     header.height = static_cast<int>(rows);
     header.topDown = topDown;
@@ -191,20 +207,20 @@ Header parseHeader(QByteArrayView head) {
     }
 
     // What lies between the headers and the pixels: masks, colour table.
-    qint64 tableEnd = kFileHeaderSize + infoSize;
-    if (compression == kBitfields && infoSize == kInfoHeader) {
+    qint64 tableEnd = kFileHeaderSize + declared.infoSize;
+    if (compression == kBitfields && declared.infoSize == kInfoHeader) {
         tableEnd += kMaskBytes;
     }
     if (bitCount <= 8) {
         const quint32 maxColours = 1u << bitCount;
-        if (coloursUsed > maxColours) {
+        if (declared.coloursUsed > maxColours) {
             refuse("more colours than its bit count allows");
         }
-        header.colours = coloursUsed != 0 ? coloursUsed : maxColours;
-        tableEnd += header.colours * (infoSize == kCoreHeader ? 3 : 4);
+        header.colours = declared.coloursUsed != 0 ? declared.coloursUsed : maxColours;
+        tableEnd += header.colours * (declared.infoSize == kCoreHeader ? 3 : 4);
     }
     header.tableEnd = tableEnd;
-    header.dataOffset = u32(head, 10);
+    header.dataOffset = declared.dataOffset;
     if (header.dataOffset < tableEnd) {
         refuse("pixels that start inside the headers or colour table");
     }
@@ -303,41 +319,20 @@ QByteArray uncompressedPart(QByteArrayView head, const Header& header, QByteArra
 }
 
 // Follows the run-length stream STREAM (the bytes from the first pixel on, as
-// far as the stream may go) and returns a bitmap of the shown part, one byte a
-// pixel, uncompressed. The stream is refused unless it ends with the
-// end-of-picture marker, every run stays inside its row and every jump inside
-// the picture: those are the streams that Qt's decoder reads the way we
-// mean. Pixels that the stream skips (a row ended early, a jump) show colour
-// 0. Only the pixels of the tile are written; the rest of the stream is
-// followed.
-QByteArray runLengthPart(QByteArrayView head, const Header& header, QByteArrayView stream) {
-    const QSize shown = shownSize(header);
-    const qint64 partRowBytes = (qint64{shown.width()} + 3) / 4 * 4;
-    QByteArray part = partHeaders(head, header, 8);
-    const qint64 pixelsAt = part.size();
-    part.append(QByteArray(partRowBytes * shown.height(), '\0'));
-
+// far as the stream may go) to its end-of-picture marker, and hands every
+// run to PUT(X, Y, COUNT, PIXEL): COUNT pixels from stored row Y (counted
+// from the bottom), column X on, PIXEL(I) giving the colour of the I-th.
+// Refuses the stream unless it ends with that marker, every run stays
+// inside its row and every jump inside the picture: those are the streams
+// that Qt's decoder reads the way we mean. What a run skips (a row ended
+// early, a jump) is left alone.
+template <typename Put>
+void followRunLength(QByteArrayView stream, const Header& header, Put put) {
     const auto* bytes = reinterpret_cast<const uchar*>(stream.data());
     const bool fourBits = header.compression == kRle4;
     const qint64 end = stream.size();
     const qint64 width = header.width;
     const qint64 height = header.height;
-    const qint64 shownWidth = shown.width();
-    // Stored rows count from the bottom; the tile is the top rows.
-    const qint64 firstShownRow = height - shown.height();
-    // The shown pixels of the run of COUNT pixels from (X, Y) on; PIXEL(I)
-    // gives the I-th pixel of the run.
-    const auto put = [&](qint64 x, qint64 y, qint64 count, auto pixel) {
-        if (y < firstShownRow || x >= shownWidth) {
-            return;
-        }
-        char* const row = part.data() + pixelsAt + (y - firstShownRow) * partRowBytes;
-        const qint64 last = std::min(x + count, shownWidth);
-        for (qint64 i = 0; x + i < last; ++i) {
-            row[x + i] = static_cast<char>(pixel(i));
-        }
-    };
-
     qint64 at = 0;
     qint64 x = 0;
     qint64 y = 0;
@@ -364,8 +359,7 @@ QByteArray runLengthPart(QByteArrayView head, const Header& header, QByteArrayVi
                 ++y;
                 break;
             case 1:  // end of the picture
-                setPartSize(part);
-                return part;
+                return;
             case 2: {  // jump right and up
                 if (at + 2 > end) {
                     refuse("a run-length stream cut in a jump");
@@ -402,6 +396,36 @@ QByteArray runLengthPart(QByteArrayView head, const Header& header, QByteArrayVi
         }
     }
     refuse("a run-length stream without its end marker");
+}
+
+// A bitmap of the shown part of a run-length picture, one byte a pixel,
+// uncompressed, from its stream STREAM (followRunLength). Only the pixels of
+// the tile are written, so that the cost is that of following the stream;
+// the pixels that the stream skips keep colour 0, as Qt's decoder leaves
+// them in an image we clear first.
+QByteArray runLengthPart(QByteArrayView head, const Header& header, QByteArrayView stream) {
+    const QSize shown = shownSize(header);
+    const qint64 partRowBytes = (qint64{shown.width()} + 3) / 4 * 4;
+    QByteArray part = partHeaders(head, header, 8);
+    const qint64 pixelsAt = part.size();
+    part.append(QByteArray(partRowBytes * shown.height(), '\0'));
+
+    const qint64 shownWidth = shown.width();
+    // The tile is the top rows; stored rows count from the bottom.
+    const qint64 firstShownRow = header.height - shown.height();
+    char* const pixels = part.data() + pixelsAt;
+    followRunLength(stream, header, [&](qint64 x, qint64 y, qint64 count, auto pixel) {
+        if (y < firstShownRow || x >= shownWidth) {
+            return;
+        }
+        char* const row = pixels + (y - firstShownRow) * partRowBytes;
+        const qint64 last = std::min(x + count, shownWidth);
+        for (qint64 i = 0; x + i < last; ++i) {
+            row[x + i] = static_cast<char>(pixel(i));
+        }
+    });
+    setPartSize(part);
+    return part;
 }
 
 // Decodes PART, a bitmap of the shown part made above, and puts it on a
@@ -448,7 +472,7 @@ QImage decodePart(const QByteArray& part, QSize shown) {
 QImage readPicture(const ByteSource& source, const char* name) {
     try {
         const QByteArray head = source.read(0, std::min(source.size(), kHeadBytes));
-        const Header header = parseHeader(head);
+        const Header header = checkHeaders(readHeaders(head));
         const qint64 end = pixelsEnd(header, source.size());
         QByteArray part;
         if (header.runLength()) {

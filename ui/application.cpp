@@ -33,8 +33,8 @@ void configureApplication(QApplication& app) {
     app.setQuitOnLastWindowClosed(false);  // closing the main window quits
 }
 
-std::unique_ptr<MainWindow> createMainWindow() {
-    auto main = std::make_unique<MainWindow>();
+std::unique_ptr<MainWindow> createMainWindow(const MainWindowOptions& options) {
+    auto main = std::make_unique<MainWindow>(options);
     FramedPlacement::apply(main.get(), QRect(kMainPlace, kMainSize));
     main->show();
     return main;

@@ -5,15 +5,15 @@
 
 #include <memory>
 
-class MainWindow;
+#include "mainwindow.h"
+
 class QApplication;
-class QWidget;
 
 // Sets what every window of the program shares: the application's name, the
 // default font (with stand-ins for the fonts the layouts name), the style and
 // the icon. Call once, after the QApplication exists.
 void configureApplication(QApplication& app);
 
-// Creates the main window, Form1, and shows it at its place and size. It makes
-// and owns the other three.
-std::unique_ptr<MainWindow> createMainWindow();
+// Creates the main window and shows it at its place and size. It makes and
+// owns the other three.
+std::unique_ptr<MainWindow> createMainWindow(const MainWindowOptions& options = {});

@@ -1,14 +1,16 @@
-// What the About, Instructions and New High Score windows share: they stay
-// above the other windows, have no taskbar entry of their own, take no
-// keyboard focus, and open at their stored outer place and size.
+// The small windows (About, Instructions and New High Score) and what they
+// share: they stay above the other windows, have no taskbar entry of their
+// own, open at their stored outer place and size, and become the active
+// window when shown, until the game's next tick or command makes the main
+// window active again.
 #pragma once
 
 #include <QWidget>
 
-class GameWindow : public QWidget {
+class SmallWindow : public QWidget {
     Q_OBJECT
   public:
-    GameWindow(QWidget* parent, QPoint place);
+    SmallWindow(QWidget* parent, QPoint place);
 
   protected:
     // Call once the stored layout is set up: its size is the window's outer

@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 
 #include <cstdio>
-#include <cstring>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -23,23 +22,6 @@
 namespace {
 
 constexpr int kUsageError = 2;
-
-QtMessageHandler qtMessageHandler = nullptr;
-
-// The warnings of the game's own log categories (quillbar.*) are lines for
-// the player, such as "Quillbar: no sound (...)", and are written as they
-// are. Everything else, and everything once QT_MESSAGE_PATTERN asks for a
-// format, goes the way Qt writes it, with the category in front.
-void writeMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    static const bool patterned = qEnvironmentVariableIsSet("QT_MESSAGE_PATTERN");
-    const bool forPlayer = type == QtWarningMsg && context.category != nullptr &&
-                           std::strncmp(context.category, "quillbar.", 9) == 0;
-    if (forPlayer && !patterned) {
-        std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
-        return;
-    }
-    qtMessageHandler(type, context, message);
-}
 
 // Options that Qt's application object reads for itself (window system,
 // style, X display, window title and place). The command line accepts them
@@ -132,7 +114,7 @@ int main(int argc, char* argv[]) {
     if (const std::optional<int> status = answerCommandLine(argc, argv)) {
         return *status;
     }
-    qtMessageHandler = qInstallMessageHandler(writeMessage);
+    writeGameMessagesAsTheyAre();
     QApplication app(argc, argv);
     // Links the windows to the desktop entry: Wayland's app id, the icon and
     // pinning in a dock.

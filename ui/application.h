@@ -9,6 +9,13 @@
 
 class QApplication;
 
+// From here on, the warnings of the game's own log categories (quillbar.*) are
+// written to standard error as they are, with no category in front: they are
+// lines for the player, such as "Quillbar: no sound (...)". Everything else
+// goes the way Qt writes it, and so does everything once QT_MESSAGE_PATTERN
+// asks for a format. Call once, first thing in main().
+void writeGameMessagesAsTheyAre();
+
 // Sets what every window of the program shares: the application's name, the
 // default font (with stand-ins for the fonts the layouts name), the style and
 // the icon. Call once, after the QApplication exists.

@@ -114,6 +114,7 @@ int main(int argc, char* argv[]) {
     if (const std::optional<int> status = answerCommandLine(argc, argv)) {
         return *status;
     }
+    writeGameMessagesAsTheyAre();
     QApplication app(argc, argv);
     // Links the windows to the desktop entry: Wayland's app id, the icon and
     // pinning in a dock.

@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 
 namespace {
@@ -14,9 +15,13 @@ namespace {
 // The signal handler only writes a byte here; the event loop reads it.
 int terminationPipe[2] = {-1, -1};
 
+// Runs between any two instructions of the thread it interrupts, so it leaves
+// errno as it found it.
 extern "C" void onTerminationSignal(int) {
+    const int savedErrno = errno;
     const char byte = 1;
     [[maybe_unused]] const auto written = ::write(terminationPipe[1], &byte, 1);
+    errno = savedErrno;
 }
 
 }  // namespace

@@ -77,7 +77,7 @@ class KeyPicker {
 
 void BM_GameStep(benchmark::State& state, Mode mode) {
     SilentPresentation screen(mode);
-    quillbar::ClockSeededRandom random;
+    quillbar::MersenneRandom random;
     random.seed(20240601U);
     Game game(screen, random);
     game.changeLevel(5);

@@ -23,9 +23,7 @@ std::int32_t opposite(std::int32_t direction) {
 
 // A heading straight back is replaced by the heading of the last move.
 void applyReversalGuard(SnakeState& snake) {
-    if (snake.prevDirection == opposite(snake.direction)) {
-        snake.direction = snake.prevDirection;
-    }
+    snake.direction = nextHeading(snake);
 }
 
 // One cell in the given heading, re-entering on the far side of the board.
@@ -58,6 +56,10 @@ void moveHead(SnakeState& snake, std::int32_t direction) {
 }
 
 }  // namespace
+
+std::int32_t nextHeading(const SnakeState& snake) {
+    return snake.prevDirection == opposite(snake.direction) ? snake.prevDirection : snake.direction;
+}
 
 Game::Game(Presentation& presentation, RandomSource& random)
     : presentation_(presentation), random_(random) {}
@@ -101,8 +103,8 @@ void Game::startGame() {
 }
 
 void Game::clearBoard() {
-    for (std::int32_t x = 0; x < state.boardSize; ++x) {
-        for (std::int32_t y = 0; y < state.boardSize; ++y) {
+    for (std::int32_t x = 0; x < kBoardSize; ++x) {
+        for (std::int32_t y = 0; y < kBoardSize; ++y) {
             state.board[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] = CellEmpty;
         }
     }

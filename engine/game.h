@@ -59,9 +59,13 @@ struct SnakeState {
     std::int32_t prevDirection = DirUp;  // heading of the last move
 };
 
+// The heading the snake's next move takes: its Direction, unless that points
+// straight back along its last move, when it keeps the heading of that move.
+// The step steers by this, and the board's description tells it.
+std::int32_t nextHeading(const SnakeState& snake);
+
 struct GameState {
     Board board{};  // every cell CellEmpty
-    std::int32_t boardSize = kBoardSize;
     SnakeState snakeOne{};
     SnakeState snakeTwo{};
 

@@ -1,16 +1,19 @@
 #include "soundplayer.h"
 
 #include <dlfcn.h>
+#include <pthread.h>
 #include <pulse/error.h>
 #include <pulse/simple.h>
+
+#include <QLoggingCategory>
 
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <csignal>
 #include <cstdint>
-#include <cstdio>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -27,6 +30,11 @@
 // sound starts within a few milliseconds after a pause and is cut off as fast.
 // Between pieces the worker looks for a newer request; when there is one, it
 // drops what the server still holds (pa_simple_flush) and starts the new one.
+
+// Why the game is silent, or a sound was cut short: the library that could
+// not be loaded, the server's error texts. Only the warnings show unless asked
+// for (QT_LOGGING_RULES="quillbar.sound=true").
+Q_LOGGING_CATEGORY(lcSound, "quillbar.sound", QtWarningMsg)
 
 namespace {
 
@@ -55,7 +63,7 @@ struct PulseSimple {
 void sayNoSound(const char* why) {
     static std::atomic_flag told;
     if (!told.test_and_set()) {
-        std::fprintf(stderr, "Quillbar: no sound (%s)\n", why);
+        qCWarning(lcSound, "Quillbar: no sound (%s)", why);
     }
 }
 
@@ -81,9 +89,11 @@ const PulseSimple* loadPulseSimple() {
             !resolve(library, "pa_simple_free", api.simpleFree) ||
             !resolve(library, "pa_strerror", api.strerror) ||
             !resolve(library, "pa_usec_to_bytes", api.usecToBytes)) {
+            qCInfo(lcSound, "libpulse-simple.so.0: %s", ::dlerror());
             sayNoSound("libpulse-simple.so.0 lacks a function");
             return nullptr;
         }
+        qCDebug(lcSound, "libpulse-simple.so.0 loaded");
         return &api;
     }();
     return loaded;
@@ -123,6 +133,8 @@ class Stream {
     void silence() {
         int error = 0;
         if (stream_ != nullptr && pulse_.simpleFlush(stream_, &error) < 0) {
+            qCInfo(lcSound, "dropping the queued sound failed (%s); the stream is closed",
+                   pulse_.strerror(error));
             close();
         }
     }
@@ -131,6 +143,8 @@ class Stream {
     bool write(const void* data, std::size_t bytes) {
         int error = 0;
         if (pulse_.simpleWrite(stream_, data, bytes, &error) < 0) {
+            qCInfo(lcSound, "writing to the sound server failed (%s); the stream is closed",
+                   pulse_.strerror(error));
             close();
             return false;
         }
@@ -212,6 +226,8 @@ class Streams {
         last_ = 1 - last_;  // the slot used longer ago
         Stream& stream = streams_[last_];
         if (const int error = stream.openFor(sampleFormat); error != 0) {
+            qCInfo(lcSound, "no stream for %u Hz, %u channel(s): %s", sampleFormat.rate,
+                   unsigned{sampleFormat.channels}, pulse_.strerror(error));
             sayNoSound(pulse_.strerror(error));
             return nullptr;
         }
@@ -253,6 +269,7 @@ void SoundPlayer::Shared::run() {
         streams.silence();
         const std::optional<quillbar::WavSound> sound = quillbar::readWavFile(name);
         if (!sound) {
+            qCInfo(lcSound, "%s is not played", name);
             continue;
         }
         pa_sample_spec sampleFormat{};
@@ -297,12 +314,24 @@ SoundPlayer::~SoundPlayer() {
     } else {
         lock.unlock();
         worker_.detach();
+        qCWarning(lcSound, "Quillbar: the sound server does not answer; ending without it");
     }
 }
 
 void SoundPlayer::prepare() {
     if (!worker_.joinable()) {
+        // The termination signals are handled on the main thread: the worker
+        // blocks them, and so do the threads that the sound library starts
+        // from it, which take its mask.
+        sigset_t termination;
+        sigemptyset(&termination);
+        for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+            sigaddset(&termination, signal);
+        }
+        sigset_t previous;
+        ::pthread_sigmask(SIG_BLOCK, &termination, &previous);
         worker_ = std::thread([shared = shared_] { shared->run(); });
+        ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
     }
 }
 

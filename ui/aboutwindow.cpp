@@ -14,7 +14,7 @@ constexpr QPoint kSnakePlaceAfterClose{1, 319};
 }  // namespace
 
 AboutWindow::AboutWindow(QWidget* parent)
-    : GameWindow(parent, kWindowPlace), ui_(std::make_unique<Ui::AboutWindow>()) {
+    : SmallWindow(parent, kWindowPlace), ui_(std::make_unique<Ui::AboutWindow>()) {
     ui_->setupUi(this);
     adoptStoredLayout();
 }

@@ -7,7 +7,7 @@
 // (at Top 319, not at its stored Top 255), where the next scroll starts.
 #pragma once
 
-#include "gamewindow.h"
+#include "smallwindow.h"
 
 #include <memory>
 
@@ -16,7 +16,7 @@ class AboutWindow;
 }
 class QCloseEvent;
 
-class AboutWindow : public GameWindow {
+class AboutWindow : public SmallWindow {
     Q_OBJECT
 
   public:

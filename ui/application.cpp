@@ -5,6 +5,9 @@
 #include <QIcon>
 #include <QStyleFactory>
 
+#include <cstdio>
+#include <cstring>
+
 #include "framedplacement.h"
 #include "mainwindow.h"
 #include "pictureview.h"
@@ -15,7 +18,24 @@ namespace {
 constexpr QPoint kMainPlace(-1, 22);
 constexpr QSize kMainSize(1025, 670);
 
+QtMessageHandler qtMessageHandler = nullptr;
+
+void writeMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    static const bool patterned = qEnvironmentVariableIsSet("QT_MESSAGE_PATTERN");
+    const bool forPlayer = type == QtWarningMsg && context.category != nullptr &&
+                           std::strncmp(context.category, "quillbar.", 9) == 0;
+    if (forPlayer && !patterned) {
+        std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+        return;
+    }
+    qtMessageHandler(type, context, message);
+}
+
 }  // namespace
+
+void writeGameMessagesAsTheyAre() {
+    qtMessageHandler = qInstallMessageHandler(writeMessage);
+}
 
 void configureApplication(QApplication& app) {
     QApplication::setApplicationName(QStringLiteral("Quillbar"));
@@ -33,8 +53,8 @@ void configureApplication(QApplication& app) {
     app.setQuitOnLastWindowClosed(false);  // closing the main window quits
 }
 
-std::unique_ptr<MainWindow> createMainWindow() {
-    auto main = std::make_unique<MainWindow>();
+std::unique_ptr<MainWindow> createMainWindow(const MainWindowOptions& options) {
+    auto main = std::make_unique<MainWindow>(options);
     FramedPlacement::apply(main.get(), QRect(kMainPlace, kMainSize));
     main->show();
     return main;

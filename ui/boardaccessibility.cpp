@@ -20,13 +20,6 @@ const char* directionName(std::int32_t direction) {
     }
 }
 
-// The way the head goes next: a turn straight back is ignored by the step, so
-// the snake then keeps the heading of its last move.
-const char* headingOf(const quillbar::SnakeState& snake) {
-    const bool reverses = (snake.direction + 2) % 4 == snake.prevDirection;
-    return directionName(reverses ? snake.prevDirection : snake.direction);
-}
-
 QString counted(int count, const char* one, const char* many) {
     return QStringLiteral("%1 %2").arg(count).arg(QLatin1String(count == 1 ? one : many));
 }
@@ -69,7 +62,7 @@ QString describeBoard(const quillbar::GameState& state) {
     QString head = QStringLiteral("First snake's head at column %1, row %2")
                        .arg(snake.headX + 1)
                        .arg(snake.headY + 1);
-    if (const char* heading = headingOf(snake)) {
+    if (const char* heading = directionName(quillbar::nextHeading(snake))) {
         head += QStringLiteral(", moving ") + QLatin1String(heading);
     }
     return head + QStringLiteral(", length %1; ").arg(snake.length) + items;

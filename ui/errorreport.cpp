@@ -3,6 +3,8 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include "desktoplog.h"
+
 ErrorReport::ErrorReport(QWidget* owner) : owner_(owner) {}
 
 QString ErrorReport::withFullStop(const QString& message) {
@@ -14,8 +16,10 @@ QString ErrorReport::withFullStop(const QString& message) {
 
 void ErrorReport::report(const QString& message) {
     if (isOpen()) {
+        qCInfo(lcDesktop) << "not reported, a report is open:" << message;
         return;
     }
+    qCInfo(lcDesktop) << "reported:" << message;
     pending_ = true;
     // The owner outlives this report, so the posted call never outlives it.
     QTimer::singleShot(0, owner_, [this, message] { open(message); });

@@ -13,6 +13,8 @@
 #include <optional>
 #include <vector>
 
+#include "desktoplog.h"
+
 namespace {
 
 constexpr int kRetryInterval = 10;     // milliseconds
@@ -154,21 +156,33 @@ void FramedPlacement::fitWhenFramed() {
             QTimer::singleShot(kRetryInterval, this, &FramedPlacement::fitWhenFramed);
             return;
         }
+        if (margins.isNull() && decorated) {
+            qCInfo(lcDesktop) << window_->objectName() << "shows no frame after" << kMaximumAttempts
+                              << "tries";
+        }
+        qCDebug(lcDesktop) << window_->objectName() << "on" << QGuiApplication::platformName()
+                           << "frame" << margins;
         fit(margins);
         return;
     }
     const auto window = static_cast<xcb_window_t>(window_->winId());
     if (!windowManagerRuns(connection, rootOf(connection, window))) {
+        qCDebug(lcDesktop) << window_->objectName() << "placed with no window manager";
         fit(QMargins());
         return;
     }
     if (const auto frame = reportedFrame(connection, window)) {
+        qCDebug(lcDesktop) << window_->objectName() << "frame reported:" << *frame;
         fitX11(connection, window, *frame);
         return;
     }
     if (--attemptsLeft_ > 0) {
         QTimer::singleShot(kRetryInterval, this, &FramedPlacement::fitWhenFramed);
     } else {
+        qCInfo(lcDesktop) << window_->objectName()
+                          << "placed without a frame: the window manager did not give "
+                             "_NET_FRAME_EXTENTS after"
+                          << kMaximumAttempts << "tries";
         fit(QMargins());  // a manager that never says: the best guess
     }
 }
@@ -202,5 +216,6 @@ void FramedPlacement::fitX11(xcb_connection_t* connection, xcb_window_t window, 
 
 void FramedPlacement::fit(QMargins frame) {
     fitted_ = true;
+    qCDebug(lcDesktop) << window_->objectName() << "client area" << outer_.marginsRemoved(frame);
     window_->setGeometry(outer_.marginsRemoved(frame));
 }

@@ -10,7 +10,7 @@ constexpr QPoint kWindowPlace{198, 96};
 }  // namespace
 
 HighScoreWindow::HighScoreWindow(QWidget* parent)
-    : GameWindow(parent, kWindowPlace), ui_(std::make_unique<Ui::HighScoreWindow>()) {
+    : SmallWindow(parent, kWindowPlace), ui_(std::make_unique<Ui::HighScoreWindow>()) {
     ui_->setupUi(this);
     adoptStoredLayout();
 }

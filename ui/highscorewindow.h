@@ -6,7 +6,7 @@
 // changes.
 #pragma once
 
-#include "gamewindow.h"
+#include "smallwindow.h"
 
 #include <memory>
 
@@ -14,7 +14,7 @@ namespace Ui {
 class HighScoreWindow;
 }
 
-class HighScoreWindow : public GameWindow {
+class HighScoreWindow : public SmallWindow {
     Q_OBJECT
 
   public:

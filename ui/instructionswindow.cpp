@@ -9,7 +9,7 @@ constexpr QPoint kWindowPlace{179, 107};
 }  // namespace
 
 InstructionsWindow::InstructionsWindow(QWidget* parent)
-    : GameWindow(parent, kWindowPlace), ui_(std::make_unique<Ui::InstructionsWindow>()) {
+    : SmallWindow(parent, kWindowPlace), ui_(std::make_unique<Ui::InstructionsWindow>()) {
     ui_->setupUi(this);
     adoptStoredLayout();
 }

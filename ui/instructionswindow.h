@@ -4,7 +4,7 @@
 // changes at run time.
 #pragma once
 
-#include "gamewindow.h"
+#include "smallwindow.h"
 
 #include <memory>
 
@@ -12,7 +12,7 @@ namespace Ui {
 class InstructionsWindow;
 }
 
-class InstructionsWindow : public GameWindow {
+class InstructionsWindow : public SmallWindow {
     Q_OBJECT
 
   public:

@@ -87,15 +87,18 @@ bool isArrowKey(int key) {
 
 }  // namespace
 
-MainWindow::MainWindow(QWidget* parent)
+MainWindow::MainWindow(const MainWindowOptions& options, QWidget* parent)
     : QMainWindow(parent),
       ui_(std::make_unique<Ui::MainWindow>()),
       game_(*this, random_),
       errorReport_(this),
       timer_(new QTimer(this)),
       sound_(new SoundPlayer(this)),
-      waitFunction_([](int ms) { QThread::msleep(static_cast<unsigned long>(ms)); }) {
+      waitFunction_(options.wait ? options.wait
+                                 : [](int ms) { QThread::msleep(static_cast<unsigned long>(ms)); }),
+      aboutScrollDuration_(options.aboutScrollDuration) {
     ui_->setupUi(this);
+    connectControls();
     sizeLabelsToText(this);
     // Of each group of radio buttons only the selected one is a tab stop,
     // from the start; Qt keeps it so once a button of the group has had the
@@ -147,7 +150,12 @@ BoardView* MainWindow::board() const {
     return ui_->PaintBox1;
 }
 
-int MainWindow::virtualKeyOf(int qtKey, Qt::KeyboardModifiers modifiers) {
+namespace {
+
+// Maps a key to the code the game steers by: the arrow keys (and the keypad
+// without Num Lock) to the arrow codes, the keypad's 2, 4, 6 and 8 with Num
+// Lock to the keypad codes; any other key to 0.
+int virtualKeyOf(int qtKey, Qt::KeyboardModifiers modifiers) {
     switch (qtKey) {
         case Qt::Key_Left:
             return quillbar::kKeyLeft;
@@ -176,6 +184,8 @@ int MainWindow::virtualKeyOf(int qtKey, Qt::KeyboardModifiers modifiers) {
     }
     return 0;
 }
+
+}  // namespace
 
 // ---------------------------------------------------------------------------
 // What the game asks of the window
@@ -298,6 +308,19 @@ void MainWindow::playSound(quillbar::Sound sound) {
 
 // ---------------------------------------------------------------------------
 // Handlers
+
+void MainWindow::connectControls() {
+    connect(ui_->ButtonBegin, &QPushButton::clicked, this, &MainWindow::ButtonBeginClick);
+    connect(ui_->ButtonPause, &QPushButton::clicked, this, &MainWindow::ButtonPauseClick);
+    connect(ui_->ButtonStep, &QPushButton::clicked, this, &MainWindow::ButtonStepClick);
+    connect(ui_->ButtonUp, &QPushButton::clicked, this, &MainWindow::ButtonUpClick);
+    connect(ui_->ButtonRight, &QPushButton::clicked, this, &MainWindow::ButtonRightClick);
+    connect(ui_->ButtonDown, &QPushButton::clicked, this, &MainWindow::ButtonDownClick);
+    connect(ui_->ButtonLeft, &QPushButton::clicked, this, &MainWindow::ButtonLeftClick);
+    connect(ui_->TrackBarLevel, &QSlider::valueChanged, this, &MainWindow::TrackBarLevelChange);
+    connect(ui_->Directions1, &QAction::triggered, this, &MainWindow::Directions1Click);
+    connect(ui_->About1, &QAction::triggered, this, &MainWindow::About1Click);
+}
 
 void MainWindow::FormShow() {
     guarded([this] { game_.seedRandom(); });

@@ -28,10 +28,19 @@ class QLineEdit;
 class QTimer;
 class SoundPlayer;
 
+// What the maker of the main window may vary. The program takes the defaults;
+// tests give waits that return at once and a shorter scroll.
+struct MainWindowOptions {
+    // The fixed waits of a game over; empty: the thread sleeps that long.
+    std::function<void(int milliseconds)> wait;
+    // How long the About picture takes for its whole scroll.
+    int aboutScrollDuration = 1000;  // milliseconds
+};
+
 class MainWindow : public QMainWindow, public quillbar::Presentation {
     Q_OBJECT
   public:
-    explicit MainWindow(QWidget* parent = nullptr);
+    explicit MainWindow(const MainWindowOptions& options = {}, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // The About, Instructions and New High Score windows. Each is made,
@@ -41,20 +50,9 @@ class MainWindow : public QMainWindow, public quillbar::Presentation {
     InstructionsWindow* instructionsWindow();
     HighScoreWindow* highScoreWindow();
 
-    // Maps a key to the code the game steers by: the arrow keys (and the
-    // keypad without Num Lock) to the arrow codes, the keypad's 2, 4, 6 and 8
-    // with Num Lock to the keypad codes; any other key to 0.
-    static int virtualKeyOf(int qtKey, Qt::KeyboardModifiers modifiers);
-
     quillbar::Game& game() { return game_; }
     ErrorReport& errorReport() { return errorReport_; }
-    QTimer* stepTimer() const { return timer_; }
     BoardView* board() const;
-
-    // The fixed waits of a game over; tests shorten them.
-    void setWaitFunction(std::function<void(int)> wait) { waitFunction_ = std::move(wait); }
-    // How long the About picture takes for its whole scroll; tests shorten it.
-    void setAboutScrollDuration(int milliseconds) { aboutScrollDuration_ = milliseconds; }
 
     // quillbar::Presentation
     void drawBoard() override;
@@ -89,6 +87,8 @@ class MainWindow : public QMainWindow, public quillbar::Presentation {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    // The commands of the buttons, the track bar and the Help menu.
+    void connectControls();
     void focusSink();
     // Notes a widget that the game changed: its window paints the change at
     // the next pass of the message pump.
@@ -120,7 +120,7 @@ class MainWindow : public QMainWindow, public quillbar::Presentation {
     }
 
     std::unique_ptr<Ui::MainWindow> ui_;
-    quillbar::ClockSeededRandom random_;
+    quillbar::MersenneRandom random_;
     quillbar::Game game_;
     ErrorReport errorReport_;
     QTimer* timer_;
@@ -129,7 +129,7 @@ class MainWindow : public QMainWindow, public quillbar::Presentation {
     QPointer<InstructionsWindow> instructions_;
     QPointer<HighScoreWindow> highScore_;
     std::function<void(int)> waitFunction_;
-    int aboutScrollDuration_ = 1000;  // milliseconds
+    int aboutScrollDuration_;  // milliseconds
     std::vector<QPointer<QWidget>> windowsToPaint_;
     // Set when a failure has been reported; cleared by a drawing that works.
     bool failureReported_ = false;

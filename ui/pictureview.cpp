@@ -21,12 +21,6 @@ PictureView::PictureView(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::NoFocus);
 }
 
-void PictureView::setPicture(const QImage& picture, bool transparent) {
-    picture_ = picture;
-    transparent_ = transparent;
-    pictureChanged();
-}
-
 void PictureView::setPictureFile(const QString& path) {
     pictureFile_ = path;
     picture_ = QImage(path);

@@ -27,7 +27,6 @@ class PictureView : public QWidget {
   public:
     explicit PictureView(QWidget* parent = nullptr);
 
-    void setPicture(const QImage& picture, bool transparent);
     const QImage& picture() const { return picture_; }
 
     // Reads the picture from a file or resource path; a file that cannot be

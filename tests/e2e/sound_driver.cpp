@@ -28,6 +28,7 @@
 #include <string>
 #include <vector>
 
+#include "application.h"
 #include "soundplayer.h"
 
 namespace {
@@ -122,6 +123,7 @@ int play(const char* logPath) {
     int argc = 1;
     char name[] = "sound_driver";
     char* argv[] = {name, nullptr};
+    writeGameMessagesAsTheyAre();  // as the game does
     QCoreApplication app(argc, argv);
     SoundPlayer player;
     player.prepare();  // as the game does at the player's first key or click

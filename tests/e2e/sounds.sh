@@ -68,3 +68,4 @@ cat "$work/stderr"
 lines=$(wc -l <"$work/stderr")
 echo "lines on standard error: $lines"
 (( lines <= 1 ))
+grep -Eqx 'Quillbar: no sound \(.+\)' "$work/stderr" || fail "no line saying the game is silent"

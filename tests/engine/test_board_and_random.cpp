@@ -49,7 +49,6 @@ TEST_F(EngineTest, SeedRandomSeedsOnceFromTheClockInWholeSeconds) {
 
 TEST_F(EngineTest, ProgramStartsWithAnEmptyBoardTwoZeroSnakesAndLevelFive) {
     EXPECT_TRUE(occupiedCells(s.board).empty());
-    EXPECT_EQ(s.boardSize, 25);
     for (const SnakeState* snake : {&s.snakeOne, &s.snakeTwo}) {
         EXPECT_EQ(snake->length, 0);
         EXPECT_EQ(snake->direction, DirUp);

@@ -361,7 +361,6 @@ TEST_P(OffBoardTailTest, IsLeftAlone) {
 
     game.gameStep();
 
-    EXPECT_EQ(s.boardSize, 25);
     EXPECT_EQ(occupiedCells(s.board), sorted({{0, 0, CellMaze},
                                               {1, 0, CellMaze},
                                               {24, 24, CellMaze},

@@ -16,9 +16,6 @@ constexpr int kMaxNesting = 3;
 // 0..kMaxLength, and heads, tails and the live segments lie on the board.
 std::string boundsViolation(const GameState& state) {
     std::ostringstream problem;
-    if (state.boardSize != kBoardSize) {
-        problem << "board size " << state.boardSize << "; ";
-    }
     for (int x = 0; x < kBoardSize; ++x) {
         for (int y = 0; y < kBoardSize; ++y) {
             const int kind = at(state.board, x, y);
@@ -57,7 +54,7 @@ std::string boundsViolation(const GameState& state) {
 class SoakTest : public ::testing::TestWithParam<std::uint32_t> {
   protected:
     FakePresentation screen;
-    ClockSeededRandom engineRandom;
+    MersenneRandom engineRandom;
     Game game{screen, engineRandom};
     std::mt19937 driver;
     int depth = 0;

@@ -62,6 +62,7 @@ TEST_P(ReversalGuardTest, TurnsAHeadingStraightBackIntoTheLastMovesHeading) {
     SnakeState& snake = snakeOf(player);
     laySnake(snake, kindOf(player), 12, 12, 3, static_cast<Direction>(c.previous));
     snake.direction = c.pressed;
+    EXPECT_EQ(nextHeading(snake), c.moved) << "told before the step as the step takes it";
 
     game.gameStep();
 

@@ -17,8 +17,10 @@ class TestSounds : public QObject {
 
   private slots:
     // With FIFOs for both sounds and no sound server, a play returns at once
-    // and the player ends at once.
+    // and the player ends at once: its worker ends too, and is not left
+    // behind, which the player would say.
     void playerNeverWaitsOnFifosOrAMissingServer() {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("does not answer")));
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         for (const char* name : {"eat.wav", "ouch.wav"}) {
@@ -26,6 +28,8 @@ class TestSounds : public QObject {
         }
         const QString startDir = QDir::currentPath();
         QVERIFY(QDir::setCurrent(dir.path()));
+        const bool serverSet = qEnvironmentVariableIsSet("PULSE_SERVER");
+        const QByteArray server = qgetenv("PULSE_SERVER");
         qputenv("PULSE_SERVER", QFile::encodeName("unix:" + dir.filePath("no-server")));
 
         QElapsedTimer timer;
@@ -39,7 +43,11 @@ class TestSounds : public QObject {
         }
         const qint64 elapsed = timer.elapsed();
 
-        qunsetenv("PULSE_SERVER");
+        if (serverSet) {
+            qputenv("PULSE_SERVER", server);
+        } else {
+            qunsetenv("PULSE_SERVER");
+        }
         QVERIFY(QDir::setCurrent(startDir));
         QVERIFY2(elapsed < 2000, qPrintable(QString("took %1 ms").arg(elapsed)));
     }

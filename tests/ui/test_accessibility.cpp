@@ -98,6 +98,8 @@ class TestAccessibility : public QObject {
   private:
     std::unique_ptr<MainWindow> window_;
     QString startDir_;
+    // Called for each of the game's waits, which return at once.
+    std::function<void(int)> onWait_;
 
     MainWindow& main() { return *window_; }
     quillbar::GameState& state() { return main().game().state; }
@@ -109,6 +111,7 @@ class TestAccessibility : public QObject {
         }
         return found;
     }
+    QTimer* stepTimer() { return control<QTimer>("Timer1"); }
     QString focusName() {
         QWidget* focus = QApplication::focusWidget();
         return focus != nullptr ? focus->objectName() : QString();
@@ -164,8 +167,11 @@ class TestAccessibility : public QObject {
     }
 
     void init() {
-        window_ = createMainWindow();
-        main().setWaitFunction([](int) {});
+        window_ = createMainWindow({.wait = [this](int milliseconds) {
+            if (onWait_) {
+                onWait_(milliseconds);
+            }
+        }});
         QApplication::setActiveWindow(&main());
         QVERIFY(QTest::qWaitForWindowExposed(&main()));
         caughtEvents().clear();
@@ -173,6 +179,7 @@ class TestAccessibility : public QObject {
 
     void cleanup() {
         window_.reset();
+        onWait_ = nullptr;
         caughtEvents().clear();
     }
 
@@ -240,7 +247,7 @@ class TestAccessibility : public QObject {
 
     void boardDescriptionFollowsTheStep() {
         QTest::mouseClick(control<QPushButton>("ButtonBegin"), Qt::LeftButton);
-        main().stepTimer()->stop();
+        stepTimer()->stop();
         layOutBoard({{2, 3}, {20, 20}}, {{7, 7}});
         caughtEvents().clear();
         QTest::mouseClick(control<QPushButton>("ButtonStep"), Qt::LeftButton);
@@ -351,12 +358,12 @@ class TestAccessibility : public QObject {
 
     void startDuringTheBlinkKeepsTheSequenceAnnouncedOnce() {
         int waits = 0;
-        main().setWaitFunction([&](int) {
+        onWait_ = [&](int) {
             if (++waits == 4) {
                 QTest::mouseClick(control<QPushButton>("ButtonBegin"), Qt::LeftButton);
-                main().stepTimer()->stop();
+                stepTimer()->stop();
             }
-        });
+        };
         QTest::mouseClick(control<QPushButton>("ButtonStep"), Qt::LeftButton);
         QVERIFY(waits > 4);
         QCOMPARE(countEvents(QAccessible::NameChanged, control("LabelGameOver")), 1);
@@ -389,7 +396,7 @@ class TestAccessibility : public QObject {
     void focusSinkIsToldOnlyWhenTheFocusMovesThere() {
         QWidget* sink = control("EditLength");
         QTest::mouseClick(control<QPushButton>("ButtonBegin"), Qt::LeftButton);
-        main().stepTimer()->stop();
+        stepTimer()->stop();
         QCOMPARE(countEvents(QAccessible::Focus, sink), 1);
         QCOMPARE(nameOf(sink), QStringLiteral("Steering keys"));
         // Ticks while it has the focus tell nothing more.
@@ -440,12 +447,12 @@ class TestAccessibility : public QObject {
         // stays where Tab put it.
         tabTo("ButtonBegin");
         press(Qt::Key_Space);
-        QVERIFY(main().stepTimer()->isActive());
+        QVERIFY(stepTimer()->isActive());
         QCOMPARE(focusName(), QStringLiteral("EditLength"));
         QVERIFY(state().board[0][0] == quillbar::CellMaze);  // the Box maze
         tabTo("ButtonPause");
         press(Qt::Key_Space);
-        QVERIFY(!main().stepTimer()->isActive());
+        QVERIFY(!stepTimer()->isActive());
         tabTo("ButtonStep");
         const int time = state().timeOne;
         press(Qt::Key_Space);

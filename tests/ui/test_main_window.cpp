@@ -22,10 +22,10 @@
 #include "aboutwindow.h"
 #include "application.h"
 #include "boardview.h"
-#include "gamewindow.h"
 #include "highscorewindow.h"
 #include "instructionswindow.h"
 #include "mainwindow.h"
+#include "smallwindow.h"
 
 using quillbar::Board;
 
@@ -104,6 +104,16 @@ class TestMainWindow : public QObject {
         return found;
     }
     QString text(const char* edit) { return control<QLineEdit>(edit)->text(); }
+    QTimer* stepTimer() { return control<QTimer>("Timer1"); }
+    // A new main window, shown and active. Game overs never wait, and the
+    // About picture scrolls at once unless a test asks for its real pace.
+    void openMainWindow(int aboutScrollDuration = 0) {
+        window_.reset();
+        window_ =
+            createMainWindow({.wait = [](int) {}, .aboutScrollDuration = aboutScrollDuration});
+        QApplication::setActiveWindow(&main());
+        QVERIFY(QTest::qWaitForWindowExposed(&main()));
+    }
     void writePicture(const QString& name, const QImage& picture) {
         QVERIFY(picture.save(mediaDir_.filePath(name), "BMP"));
     }
@@ -121,11 +131,7 @@ class TestMainWindow : public QObject {
     void init() {
         writePicture("Rabbit.bmp", gradientPicture(22, 22));
         writePicture("Poison.bmp", gradientPicture(22, 22));
-        window_ = createMainWindow();
-        main().setWaitFunction([](int) {});
-        main().setAboutScrollDuration(0);
-        QApplication::setActiveWindow(&main());
-        QVERIFY(QTest::qWaitForWindowExposed(&main()));
+        openMainWindow();
     }
 
     void cleanup() {
@@ -147,14 +153,14 @@ class TestMainWindow : public QObject {
         QCOMPARE(control<QSlider>("TrackBarLevel")->value(), 5);
         QCOMPARE(text("EditLevel"), QStringLiteral("5"));
         QCOMPARE(text("EditHighScore"), QStringLiteral("0"));
-        QVERIFY(!main().stepTimer()->isActive());
-        QCOMPARE(main().stepTimer()->interval(), 200);
+        QVERIFY(!stepTimer()->isActive());
+        QCOMPARE(stepTimer()->interval(), 200);
         // The other three windows are made when first needed, hidden.
-        QVERIFY(main().findChildren<GameWindow*>().isEmpty());
+        QVERIFY(main().findChildren<SmallWindow*>().isEmpty());
         QVERIFY(!main().aboutWindow()->isVisible());
         QVERIFY(!main().instructionsWindow()->isVisible());
         QVERIFY(!main().highScoreWindow()->isVisible());
-        QCOMPARE(main().findChildren<GameWindow*>().size(), 3);
+        QCOMPARE(main().findChildren<SmallWindow*>().size(), 3);
         QCOMPARE(main().aboutWindow(), main().findChild<AboutWindow*>());  // made once
         // The empty board is one silver area; no picture is read for it.
         const QImage shown = main().board()->surface();
@@ -166,10 +172,10 @@ class TestMainWindow : public QObject {
 
     void startHidesOnlyTheWindowsAlreadyMade() {
         QTest::mouseClick(control<QPushButton>("ButtonBegin"), Qt::LeftButton);
-        QVERIFY(main().findChildren<GameWindow*>().isEmpty());
+        QVERIFY(main().findChildren<SmallWindow*>().isEmpty());
         main().findChild<QAction*>(QStringLiteral("Directions1"))->trigger();
         QTest::mouseClick(control<QPushButton>("ButtonBegin"), Qt::LeftButton);
-        const QList<GameWindow*> made = main().findChildren<GameWindow*>();
+        const QList<SmallWindow*> made = main().findChildren<SmallWindow*>();
         QCOMPARE(made.size(), 1);
         QVERIFY(qobject_cast<InstructionsWindow*>(made.front()) != nullptr);
         QVERIFY(!made.front()->isVisible());
@@ -182,7 +188,7 @@ class TestMainWindow : public QObject {
         control<QLabel>("LabelGameOver")->show();
         QTest::mouseClick(control<QPushButton>("ButtonBegin"), Qt::LeftButton);
 
-        QVERIFY(main().stepTimer()->isActive());
+        QVERIFY(stepTimer()->isActive());
         for (int x = 11; x <= 15; ++x) {
             QCOMPARE(state().board[static_cast<std::size_t>(x)][5], quillbar::CellSnakeOne);
         }
@@ -199,16 +205,16 @@ class TestMainWindow : public QObject {
         QTest::mouseClick(control<QPushButton>("ButtonBegin"), Qt::LeftButton);
         QTest::mouseClick(pause, Qt::LeftButton);
         QCOMPARE(pause->text(), QStringLiteral("Resume"));
-        QVERIFY(!main().stepTimer()->isActive());
+        QVERIFY(!stepTimer()->isActive());
         // Start while paused runs the game and leaves the caption alone.
         QTest::mouseClick(control<QPushButton>("ButtonBegin"), Qt::LeftButton);
-        QVERIFY(main().stepTimer()->isActive());
+        QVERIFY(stepTimer()->isActive());
         QCOMPARE(pause->text(), QStringLiteral("Resume"));
         QTest::mouseClick(pause, Qt::LeftButton);
-        QVERIFY(!main().stepTimer()->isActive());
+        QVERIFY(!stepTimer()->isActive());
         QCOMPARE(pause->text(), QStringLiteral("Resume"));
         QTest::mouseClick(pause, Qt::LeftButton);
-        QVERIFY(main().stepTimer()->isActive());
+        QVERIFY(stepTimer()->isActive());
         QCOMPARE(pause->text(), QStringLiteral("Pause"));
         QCOMPARE(QApplication::focusWidget(), control<QLineEdit>("EditLength"));
     }
@@ -219,7 +225,7 @@ class TestMainWindow : public QObject {
         QCOMPARE(text("EditLength1"), QStringLiteral("0"));
         QCOMPARE(text("EditScore"), QStringLiteral("-25"));
         QVERIFY(control<QLabel>("LabelGameOver")->isVisible());
-        QVERIFY(!main().stepTimer()->isActive());
+        QVERIFY(!stepTimer()->isActive());
         QCOMPARE(QApplication::focusWidget(), control<QLineEdit>("EditLength"));
     }
 
@@ -228,7 +234,7 @@ class TestMainWindow : public QObject {
         QTest::mouseClick(control<QPushButton>("ButtonStep"), Qt::LeftButton);
         QCOMPARE(text("EditTime"), QStringLiteral("1"));
         QCOMPARE(state().timeOne, 1);
-        QVERIFY(main().stepTimer()->isActive());
+        QVERIFY(stepTimer()->isActive());
     }
 
     void player2ButtonsSteerTheSecondSnake_data() {
@@ -371,7 +377,7 @@ class TestMainWindow : public QObject {
         // Made once: the items show the same windows again.
         main().findChild<QAction*>(QStringLiteral("Directions1"))->trigger();
         main().findChild<QAction*>(QStringLiteral("About1"))->trigger();
-        QCOMPARE(main().findChildren<GameWindow*>().size(), 2);
+        QCOMPARE(main().findChildren<SmallWindow*>().size(), 2);
         QCOMPARE(about->imageSnake()->pos(), QPoint(1, -205));
     }
 
@@ -559,7 +565,7 @@ class TestMainWindow : public QObject {
     }
 
     void aboutShowsEveryMoveOverAboutASecond() {
-        main().setAboutScrollDuration(1000);
+        openMainWindow(1000);
         QWidget* picture = main().aboutWindow()->imageSnake();
         QList<int> shownTops;
         PaintWatcher watcher(picture, [&] { shownTops << picture->y(); });
@@ -575,11 +581,26 @@ class TestMainWindow : public QObject {
     }
 
     void aboutScrollLetsTheGameRun() {
-        main().setAboutScrollDuration(1000);
+        // A scroll far longer than three ticks; at the third tick the test
+        // takes the About window away, which ends the scroll.
+        openMainWindow(60'000);
         QTest::mouseClick(control<QPushButton>("ButtonBegin"), Qt::LeftButton);
+        QWidget* picture = main().aboutWindow()->imageSnake();
         const int before = state().timeOne;
+        QSignalSpy ticks(stepTimer(), &QTimer::timeout);
+        int timeAtThirdTick = -1;
+        int topAtThirdTick = -1;
+        connect(stepTimer(), &QTimer::timeout, stepTimer(), [&] {
+            if (ticks.count() == 3 && timeAtThirdTick < 0) {
+                timeAtThirdTick = state().timeOne;
+                topAtThirdTick = picture->y();
+                delete main().aboutWindow();
+            }
+        });
         main().findChild<QAction*>(QStringLiteral("About1"))->trigger();
-        QVERIFY2(state().timeOne >= before + 3, qPrintable(QString::number(state().timeOne)));
+        QCOMPARE(timeAtThirdTick, before + 3);
+        QVERIFY2(topAtThirdTick < 255 && topAtThirdTick > 25,
+                 qPrintable(QString::number(topAtThirdTick)));
     }
 
     void arrowKeysSteerWithoutScrollingASmallWindow() {
@@ -681,7 +702,7 @@ class TestMainWindow : public QObject {
         QCOMPARE(box->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
         // Start stopped at its drawing: the timer already runs, the focus
         // was not moved.
-        QVERIFY(main().stepTimer()->isActive());
+        QVERIFY(stepTimer()->isActive());
         // Further failures while the report is open add no second report.
         QTest::mouseClick(control<QPushButton>("ButtonStep"), Qt::LeftButton);
         QCOMPARE(main().findChildren<QMessageBox*>().size(), 1);
@@ -690,14 +711,15 @@ class TestMainWindow : public QObject {
         // and the window takes its commands again.
         box->close();
         QTRY_VERIFY(!main().errorReport().isOpen());
-        QTest::qWait(700);  // three ticks and more
-        QVERIFY(main().stepTimer()->isActive());
+        QSignalSpy ticks(stepTimer(), &QTimer::timeout);
+        QTRY_VERIFY(ticks.count() >= 3);
+        QVERIFY(stepTimer()->isActive());
         QVERIFY(!main().errorReport().isOpen());
         main().board()->repaint();
         QApplication::processEvents();
         QVERIFY(!main().errorReport().isOpen());
         QTest::mouseClick(control<QPushButton>("ButtonPause"), Qt::LeftButton);
-        QVERIFY(!main().stepTimer()->isActive());
+        QVERIFY(!stepTimer()->isActive());
         QCOMPARE(control<QPushButton>("ButtonPause")->text(), QStringLiteral("Resume"));
 
         // A step the player asks for and that fails is reported, once.

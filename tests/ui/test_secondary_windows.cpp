@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <climits>
@@ -41,6 +42,17 @@ QRgb keyedPixel(const QImage& picture, int x, int y) {
     const QRgb key = opaque(picture.pixel(0, picture.height() - 1));
     const QRgb pixel = opaque(picture.pixel(x, y));
     return pixel == key ? opaque(qRgb(0, 0, 0)) : pixel;
+}
+
+// Shows the picture the way a stored layout does: from a file, by the
+// view's two properties.
+void showPicture(PictureView& view, const QImage& picture, bool transparent) {
+    static QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("picture.png"));
+    QVERIFY(picture.save(file, "PNG"));
+    view.setPictureFile(file);
+    view.setTransparent(transparent);
 }
 
 }  // namespace
@@ -513,7 +525,7 @@ void TestSecondaryWindows::transparentColourIsTheBottomLeftPixel() {
     window.resize(9, 8);
     PictureView view(&window);
     view.setGeometry(2, 3, picture.width(), picture.height());
-    view.setPicture(picture, transparent);
+    showPicture(view, picture, transparent);
     QCOMPARE(view.focusPolicy(), Qt::NoFocus);
 
     const QImage shown = window.grab().toImage();
@@ -553,7 +565,7 @@ void TestSecondaryWindows::pictureIsDrawnUnscaledAndClippedToTheView() {
     const QPoint place(2, 1);
     PictureView view(&window);
     view.setGeometry(QRect(place, viewSize));
-    view.setPicture(picture, false);
+    showPicture(view, picture, false);
 
     const QImage shown = window.grab().toImage();
     for (int y = 0; y < window.height(); ++y) {

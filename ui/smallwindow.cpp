@@ -1,4 +1,4 @@
-#include "gamewindow.h"
+#include "smallwindow.h"
 
 #include <QTimer>
 
@@ -16,10 +16,10 @@ constexpr Qt::WindowFlags kWindowFlags = Qt::Tool | Qt::WindowStaysOnTopHint | Q
 
 }  // namespace
 
-GameWindow::GameWindow(QWidget* parent, QPoint place)
+SmallWindow::SmallWindow(QWidget* parent, QPoint place)
     : QWidget(parent, kWindowFlags), place_(place) {}
 
-void GameWindow::showEvent(QShowEvent* event) {
+void SmallWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     // Shown, the window becomes the active one, as a window the player has
     // just opened does; keys then go to it (and steer nothing) until the
@@ -32,7 +32,7 @@ void GameWindow::showEvent(QShowEvent* event) {
     });
 }
 
-void GameWindow::adoptStoredLayout() {
+void SmallWindow::adoptStoredLayout() {
     // The stored size is the outer size, frame included.
     FramedPlacement::apply(this, QRect(place_, size()), FramedPlacement::Taskbar::NoEntry);
     sizeLabelsToText(this);

@@ -7,9 +7,7 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QProxyStyle>
 #include <QRadioButton>
-#include <QStyleOptionSlider>
 #include <QThread>
 #include <QTimer>
 
@@ -21,6 +19,7 @@
 #include "boardaccessibility.h"
 #include "boardview.h"
 #include "highscorewindow.h"
+#include "insetsliderstyle.h"
 #include "instructionswindow.h"
 #include "labeltext.h"
 #include "soundplayer.h"
@@ -37,49 +36,6 @@ constexpr int kAboutScrollMoves = 230;
 // A game over ends with the board held still for two seconds; the waits
 // between the blinks of its label are far shorter than this.
 constexpr int kGameOverHold = 1000;  // milliseconds
-
-// The level track bar runs its groove and knob inside the ends of its box,
-// as a track bar does, so that at level 10 the knob shows whole beside
-// EditLevel, which overlaps the box's right end.
-class InsetSliderStyle : public QProxyStyle {
-  public:
-    static constexpr int kInset = 12;  // pixels at each end
-
-    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
-                            QPainter* painter, const QWidget* widget) const override {
-        if (control == CC_Slider) {
-            QStyleOptionSlider inset = insetOption(option);
-            QProxyStyle::drawComplexControl(control, &inset, painter, widget);
-            return;
-        }
-        QProxyStyle::drawComplexControl(control, option, painter, widget);
-    }
-
-    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl sub,
-                         const QWidget* widget) const override {
-        if (control == CC_Slider) {
-            QStyleOptionSlider inset = insetOption(option);
-            return QProxyStyle::subControlRect(control, &inset, sub, widget);
-        }
-        return QProxyStyle::subControlRect(control, option, sub, widget);
-    }
-
-    SubControl hitTestComplexControl(ComplexControl control, const QStyleOptionComplex* option,
-                                     const QPoint& position, const QWidget* widget) const override {
-        if (control == CC_Slider) {
-            QStyleOptionSlider inset = insetOption(option);
-            return QProxyStyle::hitTestComplexControl(control, &inset, position, widget);
-        }
-        return QProxyStyle::hitTestComplexControl(control, option, position, widget);
-    }
-
-  private:
-    static QStyleOptionSlider insetOption(const QStyleOptionComplex* option) {
-        QStyleOptionSlider inset = *qstyleoption_cast<const QStyleOptionSlider*>(option);
-        inset.rect.adjust(kInset, 0, -kInset, 0);
-        return inset;
-    }
-};
 
 bool isArrowKey(int key) {
     return key == Qt::Key_Left || key == Qt::Key_Up || key == Qt::Key_Right || key == Qt::Key_Down;

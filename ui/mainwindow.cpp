@@ -21,6 +21,7 @@
 #include "highscorewindow.h"
 #include "insetsliderstyle.h"
 #include "instructionswindow.h"
+#include "keysonly.h"
 #include "labeltext.h"
 #include "soundplayer.h"
 #include "ui_mainwindow.h"
@@ -62,6 +63,9 @@ MainWindow::MainWindow(QWidget* parent)
                 static_cast<Qt::FocusPolicy>(radio->focusPolicy() & ~Qt::TabFocus));
         }
     }
+    // The focus sink takes the keys for the game, not text: it asks the
+    // desktop for no input method and no on-screen keyboard.
+    takeKeysOnly(ui_->EditLength);
     auto* sliderStyle = new InsetSliderStyle;
     sliderStyle->setParent(ui_->TrackBarLevel);
     ui_->TrackBarLevel->setStyle(sliderStyle);

@@ -71,6 +71,10 @@ MainWindow::MainWindow(QWidget* parent)
     ui_->TrackBarLevel->setStyle(sliderStyle);
     timer_->setObjectName(QStringLiteral("Timer1"));
     timer_->setInterval(kStepInterval);
+    // Every step on its 200 ms: the default coarse timer may fire each tick
+    // up to 5 % early or late. Each tick is due one interval after the one
+    // before was due, not after it fired, so late ticks do not add up.
+    timer_->setTimerType(Qt::PreciseTimer);
     connect(timer_, &QTimer::timeout, this, &MainWindow::Timer1Timer);
     ui_->PaintBox1->setPaintHandler([this] { FormPaint(); });
     // Key preview: the window sees every key before the focused control.

@@ -14,7 +14,7 @@ to one step. Prints, for each kind of stamp, the intervals between steps
 (median, 5th-95th percentile, deviation from 200 ms at the 95th percentile
 and at most) and the drift: how far the steps have fallen behind or run
 ahead of a 200 ms rhythm, from a line fitted through all of them and
-between the first and the last.
+between the first and the last 25 steps.
 """
 import select
 import statistics
@@ -81,7 +81,12 @@ def report(title, steps):
         (n - mean_n) ** 2 for n in numbers)
     span_s = (steps[-1] - steps[0]) / 1000.0
     per_minute = (period - INTERVAL_MS) * (60000.0 / INTERVAL_MS)
-    end_to_end = (steps[-1] - steps[0]) - numbers[-1] * INTERVAL_MS
+    # Where the steps stand against a 200 ms rhythm from the first step,
+    # taken as the median over the first and the last 25 steps, so that one
+    # late step at either end does not count as drift.
+    behind = [t - steps[0] - n * INTERVAL_MS for n, t in zip(numbers, steps)]
+    ends = min(25, len(steps) // 2)
+    end_to_end = statistics.median(behind[-ends:]) - statistics.median(behind[:ends])
 
     print(title)
     print(f"steps seen:            {len(steps)} over {span_s:.1f} s ({missed} missed)")
@@ -91,8 +96,8 @@ def report(title, steps):
     print(f"deviation p95:         {percentile(deviations, 0.95):.2f} ms")
     print(f"deviation max:         {max(deviations):.2f} ms")
     print(f"mean period (fitted):  {period:.3f} ms, a drift of {per_minute:+.1f} ms per minute")
-    print(f"last step against the first: {end_to_end:+.1f} ms off the 200 ms rhythm "
-          f"after {numbers[-1]} steps")
+    print(f"the last {ends} steps against the first {ends}: {end_to_end:+.1f} ms off the "
+          f"200 ms rhythm, {numbers[-1]} steps later")
 
 
 def main():

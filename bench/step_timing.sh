@@ -6,8 +6,10 @@
 # unless LOAD says otherwise, keep the machine busy meanwhile. The X server
 # and the listener run at a higher priority where that is allowed (as root),
 # so that they stamp promptly; the game and the busy loops at the usual one.
-# GAME_NICE=N runs the game at niceness N instead (as root, -10 lets it go
-# ahead of the load: what is left is the timer's own precision).
+# GAME_NICE=N runs the game at niceness N instead; REALTIME=1 (as root) runs
+# the X server and the listener, then the game, in the real-time class above
+# the load: what is left is the timer's own precision, not the wait for a
+# processor.
 # Usage: bench/step_timing.sh [BUILD_DIR] [SECONDS]   (default build/app, 65)
 set -euo pipefail
 
@@ -23,7 +25,11 @@ inside() {
     trap cleanup EXIT
     # Back to the usual priority (from the raised one this runs at), or to
     # the one asked for.
-    nice -n "$((raised + ${GAME_NICE:-0}))" "$game" 2>/dev/null &
+    if [[ ${REALTIME:-0} == 1 ]]; then
+        chrt -f 10 "$game" 2>/dev/null &
+    else
+        nice -n "$((raised + ${GAME_NICE:-0}))" "$game" 2>/dev/null &
+    fi
     pids+=($!)
     for _ in $(seq 100); do
         window=$(xdotool search --onlyvisible --name '^Quillbar By Venmaro$' 2>/dev/null |
@@ -40,11 +46,11 @@ inside() {
     xdotool mousemove --sync $((X + 621)) $((Y + 20 + 44)) click 1  # Start
     xdotool key Up
     for ((i = 0; i < load; ++i)); do
-        nice -n "$raised" bash -c 'while :; do :; done' &
+        chrt -o 0 nice -n "$raised" bash -c 'while :; do :; done' &
         pids+=($!)
     done
     sleep 1
-    echo "busy loops: $load; the game's niceness: $(ps -o ni= -p "${pids[0]}" | tr -d ' ')"
+    echo "busy loops: $load; the game's niceness: $(ps -o ni=,cls=,rtprio= -p "${pids[0]}")"
     echo "load average at the start: $(cut -d' ' -f1-3 /proc/loadavg)"
     /usr/bin/python3 "$here/step_timing.py" "$window" "$seconds"
     echo "load average at the end: $(cut -d' ' -f1-3 /proc/loadavg)"
@@ -67,5 +73,9 @@ build=$(realpath "${1:-build/app}")
 seconds=${2:-65}
 load=${LOAD:-$(nproc)}
 cd "$here/../media"
-nice -n "-$raised" xvfb-run -a -s "-screen 0 1280x1024x24" bash "$here/step_timing.sh" \
+realtime=()
+if [[ ${REALTIME:-0} == 1 ]]; then
+    realtime=(chrt -f 20)
+fi
+"${realtime[@]}" nice -n "-$raised" xvfb-run -a -s "-screen 0 1280x1024x24" bash "$here/step_timing.sh" \
     --inside "$build/app/quillbar" "$seconds" "$load" "$here"

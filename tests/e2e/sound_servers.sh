@@ -92,7 +92,7 @@ record_while() {
 # then the game's own eat.wav and ouch.wav, sample for sample as loud as in
 # their files.
 check_sounds() {
-    local driver=$1 media=$2 channels rate
+    local driver=$1 media=$2 channels rate status=0
     read -r channels rate < <(sink_layout)
     echo "the sink: $channels channels, $rate Hz"
     mkdir -p "$work/play"
@@ -101,10 +101,12 @@ check_sounds() {
         "$driver" tones .
         record_while "$work/tones.raw" timeout 20 "$driver" play "$work/plays.log"
         "$driver" check "$work/tones.raw" "$channels" "$rate" "$work/plays.log"
-    )
+    ) || status=1
+    # Whatever the first check found, the second runs too.
     (
         cd "$media" || exit
         record_while "$work/files.raw" timeout 20 "$driver" play-files
         "$driver" levels "$work/files.raw" "$channels" "$rate" "$media"
-    )
+    ) || status=1
+    return "$status"
 }

@@ -10,7 +10,7 @@
 # Usage: sounds.sh GAME CLOSE_WINDOW SOUND_DRIVER MEDIA_DIR
 set -euo pipefail
 export QT_QPA_PLATFORM=xcb
-game=$1 close_window=$2 driver=$(realpath "$3") media=$(realpath "$4")
+game=$(realpath "$1") close_window=$(realpath "$2") driver=$(realpath "$3") media=$(realpath "$4")
 
 # shellcheck source=tests/e2e/common.sh
 source "$(dirname "$0")/common.sh"

@@ -2,8 +2,8 @@
 # Prints the game's performance figures: engine steps, board drawings (also
 # over every kind of picture file), start-up time and memory of the built
 # program under Xvfb, beside a bare Qt window of the same size started in the
-# same X session, and the delay and memory of the sound path against a
-# private PulseAudio server.
+# same X session, the delay and memory of the sound path against a private
+# PulseAudio server, and how evenly the steps come on a busy machine.
 # Usage: bench/measure.sh [BUILD_DIR]   (default build/app, built by scripts/test.sh)
 # RUNS (default 7) sets how many start-ups of each program are timed.
 set -euo pipefail
@@ -75,3 +75,7 @@ awk -v bt="$bare_ms" -v bm="$bare_mb" -v gt="$game_ms" -v gm="$game_mb" 'BEGIN {
 round_ms=$(awk '$1 == "bare" {b = $2} $1 == "game" {print "round", $2 - b}' <<<"$results" |
     median round 2)
 echo "  median of the differences within each round: $(printf '%+.1f' "$round_ms") ms"
+
+echo
+echo "== the steps' rhythm (under Xvfb, busy loops on every core, 65 s)"
+bash "$(dirname "$script")/step_timing.sh" "$build" 65

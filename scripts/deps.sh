@@ -17,7 +17,8 @@ test_packages=(
     dpkg-dev file lintian man-db
     qt6-base-private-dev
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi gir1.2-atspi-2.0 procps
-    pulseaudio pulseaudio-utils
+    pulseaudio pulseaudio-utils pipewire pipewire-pulse wireplumber
+    python3-xlib
     clang-14 libfuzzer-14-dev valgrind
 )
 

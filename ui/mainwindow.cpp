@@ -7,9 +7,7 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QProxyStyle>
 #include <QRadioButton>
-#include <QStyleOptionSlider>
 #include <QThread>
 #include <QTimer>
 
@@ -21,7 +19,9 @@
 #include "boardaccessibility.h"
 #include "boardview.h"
 #include "highscorewindow.h"
+#include "insetsliderstyle.h"
 #include "instructionswindow.h"
+#include "keysonly.h"
 #include "labeltext.h"
 #include "soundplayer.h"
 #include "ui_mainwindow.h"
@@ -37,49 +37,6 @@ constexpr int kAboutScrollMoves = 230;
 // A game over ends with the board held still for two seconds; the waits
 // between the blinks of its label are far shorter than this.
 constexpr int kGameOverHold = 1000;  // milliseconds
-
-// The level track bar runs its groove and knob inside the ends of its box,
-// as a track bar does, so that at level 10 the knob shows whole beside
-// EditLevel, which overlaps the box's right end.
-class InsetSliderStyle : public QProxyStyle {
-  public:
-    static constexpr int kInset = 12;  // pixels at each end
-
-    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
-                            QPainter* painter, const QWidget* widget) const override {
-        if (control == CC_Slider) {
-            QStyleOptionSlider inset = insetOption(option);
-            QProxyStyle::drawComplexControl(control, &inset, painter, widget);
-            return;
-        }
-        QProxyStyle::drawComplexControl(control, option, painter, widget);
-    }
-
-    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl sub,
-                         const QWidget* widget) const override {
-        if (control == CC_Slider) {
-            QStyleOptionSlider inset = insetOption(option);
-            return QProxyStyle::subControlRect(control, &inset, sub, widget);
-        }
-        return QProxyStyle::subControlRect(control, option, sub, widget);
-    }
-
-    SubControl hitTestComplexControl(ComplexControl control, const QStyleOptionComplex* option,
-                                     const QPoint& position, const QWidget* widget) const override {
-        if (control == CC_Slider) {
-            QStyleOptionSlider inset = insetOption(option);
-            return QProxyStyle::hitTestComplexControl(control, &inset, position, widget);
-        }
-        return QProxyStyle::hitTestComplexControl(control, option, position, widget);
-    }
-
-  private:
-    static QStyleOptionSlider insetOption(const QStyleOptionComplex* option) {
-        QStyleOptionSlider inset = *qstyleoption_cast<const QStyleOptionSlider*>(option);
-        inset.rect.adjust(kInset, 0, -kInset, 0);
-        return inset;
-    }
-};
 
 bool isArrowKey(int key) {
     return key == Qt::Key_Left || key == Qt::Key_Up || key == Qt::Key_Right || key == Qt::Key_Down;
@@ -109,11 +66,18 @@ MainWindow::MainWindow(const MainWindowOptions& options, QWidget* parent)
                 static_cast<Qt::FocusPolicy>(radio->focusPolicy() & ~Qt::TabFocus));
         }
     }
+    // The focus sink takes the keys for the game, not text: it asks the
+    // desktop for no input method and no on-screen keyboard.
+    takeKeysOnly(ui_->EditLength);
     auto* sliderStyle = new InsetSliderStyle;
     sliderStyle->setParent(ui_->TrackBarLevel);
     ui_->TrackBarLevel->setStyle(sliderStyle);
     timer_->setObjectName(QStringLiteral("Timer1"));
     timer_->setInterval(kStepInterval);
+    // Every step on its 200 ms: the default coarse timer may fire each tick
+    // up to 5 % early or late. Each tick is due one interval after the one
+    // before was due, not after it fired, so late ticks do not add up.
+    timer_->setTimerType(Qt::PreciseTimer);
     connect(timer_, &QTimer::timeout, this, &MainWindow::Timer1Timer);
     ui_->PaintBox1->setPaintHandler([this] { FormPaint(); });
     // Key preview: the window sees every key before the focused control.

@@ -47,3 +47,24 @@ ends_with_code_0() {
     echo "exit code $status"
     ((status == 0)) || fail "exit code $status"
 }
+
+# How the first snake's green cells lie on a board shown in a screenshot,
+# with the board's top left corner at LEFT TOP: "column" when they all lie
+# in one column, "row" when in one row, "none" or else "bent".
+# Usage: snake_shape_at SCREENSHOT LEFT TOP
+snake_shape_at() {
+    local size green width height
+    size=$(convert "$1" -crop "550x550+$2+$3" +repage -fill black +opaque '#008000' \
+        -fill white -opaque '#008000' -format '%[fx:round(mean*w*h)] ' -write info: \
+        -trim -format '%w %h' info: 2>/dev/null)
+    read -r green width height <<<"$size"
+    if ((green == 0)); then
+        echo none
+    elif ((width <= 22)); then
+        echo column
+    elif ((height <= 22)); then
+        echo row
+    else
+        echo bent
+    fi
+}

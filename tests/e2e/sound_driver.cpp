@@ -4,8 +4,17 @@
 //   sound_driver tones DIR      writes the test sounds eat.wav and ouch.wav
 //   sound_driver play LOG       plays the script below from the working directory,
 //                               and logs when each sound was asked for
-//   sound_driver check RECORDING LOG
-//                               checks a recording (raw s16le, 44100 Hz, mono)
+//   sound_driver check RECORDING CHANNELS RATE LOG
+//                               checks a recording, channel by channel
+//   sound_driver play-files     plays eat.wav, then ouch.wav, from the working
+//                               directory, as a game does
+//   sound_driver levels RECORDING CHANNELS RATE DIR
+//                               compares a recording of play-files, channel by
+//                               channel, with DIR/eat.wav and DIR/ouch.wav
+//
+// A recording is the sink's monitor in the sink's own layout, so that no mix
+// of the recorder's own changes what the game's stream holds: raw float32le,
+// CHANNELS interleaved, RATE frames a second.
 //
 // The test sounds are steady tones, so a recording shows each one as an
 // unbroken run of loud samples: eat.wav 1000 Hz for 0.150 s, ouch.wav 500 Hz
@@ -25,11 +34,13 @@
 #include <fstream>
 #include <iterator>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "application.h"
 #include "soundplayer.h"
+#include "wavfile.h"
 
 namespace {
 
@@ -38,7 +49,6 @@ using quillbar::Sound;
 constexpr double kEatSeconds = 0.150;
 constexpr double kOuchSeconds = 0.420;
 constexpr double kLongEatSeconds = 0.300;  // eat.wav as replaced during the play
-constexpr int kRecordRate = 44100;
 // A sound counts as heard whole when the recording is this close to its length:
 // the server may lose a few milliseconds when it restarts a resampled stream
 // on a busy machine. A cut or missed sound is off by far more.
@@ -167,13 +177,32 @@ int play(const char* logPath) {
     return slowest < 1000 ? 0 : 1;
 }
 
+// A recording: one list of samples per channel, at full scale 1.0.
+struct Recording {
+    int rate = 0;
+    std::vector<std::vector<float>> channels;
+};
+
+Recording readRecording(const char* path, int channels, int rate) {
+    Recording recording{rate, std::vector<std::vector<float>>(static_cast<std::size_t>(channels))};
+    std::ifstream file(path, std::ios::binary);
+    std::vector<float> frame(static_cast<std::size_t>(channels));
+    while (file.read(reinterpret_cast<char*>(frame.data()),
+                     static_cast<std::streamsize>(frame.size() * sizeof(float)))) {
+        for (std::size_t c = 0; c < frame.size(); ++c) {
+            recording.channels[c].push_back(frame[c]);
+        }
+    }
+    return recording;
+}
+
 // Zero crossings per second / 2 over a stretch of samples.
-double pitch(const std::vector<std::int16_t>& samples, std::size_t begin, std::size_t end) {
+double pitch(const std::vector<float>& samples, std::size_t begin, std::size_t end, int rate) {
     int crossings = 0;
     for (std::size_t i = begin + 1; i < end; ++i) {
         crossings += (samples[i - 1] < 0) != (samples[i] < 0) ? 1 : 0;
     }
-    return crossings * kRecordRate / (2.0 * static_cast<double>(end - begin));
+    return crossings * rate / (2.0 * static_cast<double>(end - begin));
 }
 
 // What the recording must show, in order: the length of each unbroken sound,
@@ -211,23 +240,18 @@ std::vector<Heard> expectedFrom(const char* logPath) {
     return heard;
 }
 
-int check(const char* path, const char* logPath) {
-    const std::vector<Heard> expected = expectedFrom(logPath);
-    std::ifstream file(path, std::ios::binary);
-    std::vector<std::int16_t> samples;
-    std::int16_t sample = 0;
-    while (file.read(reinterpret_cast<char*>(&sample), sizeof sample)) {
-        samples.push_back(sample);
-    }
+// Checks one channel of a recording against what the log says was played.
+bool checkChannel(const std::vector<float>& samples, int rate, const std::vector<Heard>& expected) {
     // Runs of loud samples; a gap shorter than 8 ms (a tone's zero crossings)
     // does not split a run.
     struct Run {
         std::size_t begin, end;
     };
     std::vector<Run> runs;
-    const std::size_t maxGap = kRecordRate * 8 / 1000;
+    const auto maxGap = static_cast<std::size_t>(rate * 8 / 1000);
+    constexpr float kLoud = 1000.0f / 32768.0f;
     for (std::size_t i = 0; i < samples.size(); ++i) {
-        if (std::abs(samples[i]) < 1000) {
+        if (std::abs(samples[i]) < kLoud) {
             continue;
         }
         if (!runs.empty() && i - runs.back().end <= maxGap) {
@@ -236,13 +260,15 @@ int check(const char* path, const char* logPath) {
             runs.push_back({i, i + 1});
         }
     }
-    std::printf("recorded %.2f s, %zu sounds\n", static_cast<double>(samples.size()) / kRecordRate,
+    std::printf("recorded %.2f s, %zu sounds\n", static_cast<double>(samples.size()) / rate,
                 runs.size());
     bool ok = runs.size() == expected.size();
+    const auto tail = static_cast<std::size_t>(rate / 10);
     for (std::size_t i = 0; i < runs.size(); ++i) {
-        const double seconds = static_cast<double>(runs[i].end - runs[i].begin) / kRecordRate;
-        const double hertz = pitch(samples, runs[i].end - kRecordRate / 10, runs[i].end);
-        const double start = static_cast<double>(runs[i].begin - runs[0].begin) / kRecordRate;
+        const double seconds = static_cast<double>(runs[i].end - runs[i].begin) / rate;
+        const double hertz = pitch(
+            samples, runs[i].end - std::min(tail, runs[i].end - runs[i].begin), runs[i].end, rate);
+        const double start = static_cast<double>(runs[i].begin - runs[0].begin) / rate;
         bool good = i < expected.size() &&
                     std::abs(seconds - expected[i].seconds) <=
                         (expected[i].cut ? kCutTolerance : kTolerance) &&
@@ -258,6 +284,76 @@ int check(const char* path, const char* logPath) {
     if (!ok) {
         std::printf("the recording does not match: want %zu sounds\n", expected.size());
     }
+    return ok;
+}
+
+int check(const char* path, int channels, int rate, const char* logPath) {
+    const std::vector<Heard> expected = expectedFrom(logPath);
+    const Recording recording = readRecording(path, channels, rate);
+    bool ok = true;
+    for (std::size_t c = 0; c < recording.channels.size(); ++c) {
+        std::printf("channel %zu: ", c + 1);
+        ok = checkChannel(recording.channels[c], rate, expected) && ok;
+    }
+    return ok ? 0 : 1;
+}
+
+// eat.wav half a second after the player was made, ouch.wav a second later,
+// each heard to its end.
+int playFiles() {
+    int argc = 1;
+    char name[] = "sound_driver";
+    char* argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+    SoundPlayer player;
+    player.prepare();
+    QTimer::singleShot(500, Qt::PreciseTimer, &app, [&] { player.play(Sound::Eat); });
+    QTimer::singleShot(1500, Qt::PreciseTimer, &app, [&] { player.play(Sound::Ouch); });
+    QTimer::singleShot(3000, &app, &QCoreApplication::quit);
+    return app.exec();
+}
+
+// What the recording of play-files must hold, on every channel: the two
+// files' samples at the gain they have, 1. Played at another rate, a sound
+// keeps its power per second, so the sum of its squares grows with the rate;
+// its peak stays within a few per cent of the file's. A stream made louder
+// (a channel mix with gain, a volume above 100 %) shows as a gain above 1
+// and as samples at full scale.
+int levels(const char* path, int channels, int rate, const std::string& dir) {
+    double fileEnergy = 0;  // per second of recording, at the recording's rate
+    double filePeak = 0;
+    for (const char* file : {"/eat.wav", "/ouch.wav"}) {
+        const std::optional<quillbar::WavSound> sound = quillbar::readWavFile((dir + file).c_str());
+        if (!sound) {
+            std::printf("cannot read %s%s\n", dir.c_str(), file);
+            return 1;
+        }
+        double energy = 0;
+        for (const std::int16_t sample : sound->samples) {
+            const double value = sample / 32768.0;
+            energy += value * value;
+            filePeak = std::max(filePeak, std::abs(value));
+        }
+        fileEnergy += energy / sound->channels * rate / sound->sampleRate;
+    }
+    std::printf("the files: peak %.0f, energy %.1f\n", filePeak * 32768, fileEnergy);
+    const Recording recording = readRecording(path, channels, rate);
+    bool ok = !recording.channels.empty() && !recording.channels[0].empty();
+    for (std::size_t c = 0; c < recording.channels.size(); ++c) {
+        double energy = 0, peak = 0;
+        int fullScale = 0;
+        for (const float sample : recording.channels[c]) {
+            energy += double{sample} * sample;
+            peak = std::max(peak, double{std::abs(sample)});
+            fullScale += std::abs(sample) >= 32767.0f / 32768.0f ? 1 : 0;
+        }
+        const double gain = std::sqrt(energy / fileEnergy);
+        const bool good = fullScale == 0 && std::abs(gain - 1) <= 0.1 &&
+                          std::abs(peak - filePeak) <= 0.1 * filePeak;
+        std::printf("channel %zu: peak %.0f, gain %.3f, %d samples at full scale%s\n", c + 1,
+                    peak * 32768, gain, fullScale, good ? "" : "  WRONG");
+        ok = ok && good;
+    }
     return ok ? 0 : 1;
 }
 
@@ -272,9 +368,17 @@ int main(int argc, char* argv[]) {
     if (command == "play" && argc == 3) {
         return play(argv[2]);
     }
-    if (command == "check" && argc == 4) {
-        return check(argv[2], argv[3]);
+    if (command == "check" && argc == 6) {
+        return check(argv[2], std::atoi(argv[3]), std::atoi(argv[4]), argv[5]);
     }
-    std::fprintf(stderr, "usage: sound_driver tones DIR | play LOG | check RECORDING LOG\n");
+    if (command == "play-files" && argc == 2) {
+        return playFiles();
+    }
+    if (command == "levels" && argc == 6) {
+        return levels(argv[2], std::atoi(argv[3]), std::atoi(argv[4]), argv[5]);
+    }
+    std::fprintf(stderr,
+                 "usage: sound_driver tones DIR | play LOG | check RECORDING CHANNELS RATE LOG |"
+                 " play-files | levels RECORDING CHANNELS RATE DIR\n");
     return 2;
 }

@@ -2,47 +2,24 @@
 # Runs inside an X server. Starts its own PulseAudio server (a null sink, a
 # private socket), records the sink's monitor with parec while the sound
 # driver plays a game's sounds through the game's SoundPlayer, and checks
-# that every sound was heard whole and that a new sound cut the old one off.
+# that every sound was heard whole, that a new sound cut the old one off, and
+# that the game's eat.wav and ouch.wav reach the sink as loud as they are.
 # Then: the game with a FIFO named eat.wav and ouch.wav starts, plays and
 # ends with code 0 when closed; and with no sound server at all, sounds are
 # silent and said to be off in at most one line.
 # Usage: sounds.sh GAME CLOSE_WINDOW SOUND_DRIVER MEDIA_DIR
 set -euo pipefail
 export QT_QPA_PLATFORM=xcb
-game=$1 close_window=$2 driver=$3 media=$4
+game=$(realpath "$1") close_window=$(realpath "$2") driver=$(realpath "$3") media=$(realpath "$4")
 
 # shellcheck source=tests/e2e/common.sh
 source "$(dirname "$0")/common.sh"
-
-export HOME=$work XDG_RUNTIME_DIR=$work
-socket=$work/pulse.socket
-# -n: no default script, so no hardware detection and no suspend-on-idle,
-# which would cut the start of a sound when the sink wakes up.
-pulseaudio --daemonize=no -n --exit-idle-time=-1 --log-target=file:"$work/pulse.log" \
-    -L module-null-sink -L "module-native-protocol-unix socket=$socket auth-anonymous=1" &
-pids+=($!)
-export PULSE_SERVER=unix:$socket
-for _ in $(seq 100); do
-    pactl info >/dev/null 2>&1 && break
-    sleep 0.1
-done
-pactl info >/dev/null
-pactl unload-module module-suspend-on-idle 2>/dev/null || true
+# shellcheck source=tests/e2e/sound_servers.sh
+source "$(dirname "$0")/sound_servers.sh"
 
 echo "== sounds through a real PulseAudio server"
-mkdir "$work/play"
-cd "$work/play"
-"$driver" tones .
-parec --device=@DEFAULT_MONITOR@ --raw --latency-msec=20 \
-    --format=s16le --rate=44100 --channels=1 >"$work/recording.raw" &
-recorder=$!
-pids+=("$recorder")
-sleep 3  # the recorder takes a moment to settle
-timeout 20 "$driver" play "$work/plays.log"
-sleep 3  # parec writes in blocks
-kill -INT "$recorder"
-wait "$recorder" || true
-"$driver" check "$work/recording.raw" "$work/plays.log"
+start_pulseaudio
+check_sounds "$driver" "$media"
 
 echo "== the game with FIFOs named eat.wav and ouch.wav"
 mkdir "$work/fifo"

@@ -200,6 +200,24 @@ class TestMainWindow : public QObject {
         QCOMPARE(control<QLineEdit>("EditLength")->width(), 0);
     }
 
+    // The sink takes keys, not text: asked by the desktop's input method
+    // whether it takes text, it says no, and it answers the other questions
+    // as a text field does; the keys it takes still steer.
+    void sinkAsksForNoInputMethodAndSteers() {
+        QTest::mouseClick(control<QPushButton>("ButtonBegin"), Qt::LeftButton);
+        auto* sink = control<QLineEdit>("EditLength");
+        QCOMPARE(QGuiApplication::focusObject(), sink);
+        QInputMethodQueryEvent query(Qt::ImEnabled | Qt::ImHints);
+        QApplication::sendEvent(QGuiApplication::focusObject(), &query);
+        QVERIFY(!query.value(Qt::ImEnabled).toBool());
+        QVERIFY(query.value(Qt::ImHints).isValid());
+        QInputMethodQueryEvent alone(Qt::ImEnabled);
+        QApplication::sendEvent(sink, &alone);
+        QVERIFY(!alone.value(Qt::ImEnabled).toBool());
+        QTest::keyClick(sink, Qt::Key_Up);
+        QCOMPARE(state().snakeOne.direction, int{quillbar::DirUp});
+    }
+
     void pauseCaptionNamesTheNextClick() {
         auto* pause = control<QPushButton>("ButtonPause");
         QTest::mouseClick(control<QPushButton>("ButtonBegin"), Qt::LeftButton);

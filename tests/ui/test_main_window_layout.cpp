@@ -10,8 +10,10 @@
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QSlider>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionSlider>
 #include <QtTest>
 
 #include <algorithm>
@@ -488,6 +490,103 @@ class TestMainWindowLayout : public QObject {
             QCOMPARE(shown.pixel(0, 0) & 0xFFFFFF, QRgb{0xC0C0C0});
             QVERIFY2(red > 100, qPrintable(QStringLiteral("%1: %2 red dots").arg(name).arg(red)));
         }
+    }
+
+    // At every level the blue fill ends at the knob, the knob stands over
+    // the tick of its level, and it shows whole beside EditLevel: all read
+    // from the window's pixels where the track bar shows.
+    void levelKnobStandsOverItsTickWithTheFillEndingAtIt() {
+        const QList<QWidget*> found = controlsNamed(QStringLiteral("TrackBarLevel"));
+        QCOMPARE(found.size(), 1);
+        auto* slider = qobject_cast<QSlider*>(found.first());
+        QVERIFY(slider != nullptr);
+        const QList<QWidget*> edits = controlsNamed(QStringLiteral("EditLevel"));
+        QCOMPARE(edits.size(), 1);
+        // Where EditLevel covers the track bar's right end, in its pixels.
+        const int covered = edits.first()->mapTo(&main(), QPoint(0, 0)).x() -
+                            slider->mapTo(&main(), QPoint(0, 0)).x();
+        const QRect shownAt(slider->mapTo(&main(), QPoint(0, 0)), slider->size());
+        const int levels = slider->maximum() - slider->minimum() + 1;
+        const int startLevel = slider->value();
+
+        // The rows to read, from the style: the groove's middle, a row
+        // through the knob above the groove, and the ticks' row.
+        QStyleOptionSlider option;
+        option.initFrom(slider);
+        option.orientation = slider->orientation();
+        option.minimum = slider->minimum();
+        option.maximum = slider->maximum();
+        option.sliderPosition = option.sliderValue = slider->value();
+        option.tickPosition = slider->tickPosition();
+        option.tickInterval = slider->tickInterval();
+        option.subControls = QStyle::SC_All;
+        const QStyle* style = slider->style();
+        const QRect groove =
+            style->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, slider);
+        const QRect handle =
+            style->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider);
+        const int grooveRow = groove.center().y();
+        const int knobRow = handle.top() + handle.height() / 4;
+        const int tickRow = slider->height() - 3;
+        QVERIFY(knobRow < groove.top() && tickRow > handle.bottom());
+
+        const auto isBlue = [](QColor c) { return c.blue() > c.red() + 60; };
+        const auto isTick = [](QColor c) { return c.lightness() < 200; };
+        int knobWidth = -1;
+        for (int level = slider->minimum(); level <= slider->maximum(); ++level) {
+            slider->setValue(level);
+            const QImage shown = main().grab(shownAt).toImage();
+            const QColor ground = shown.pixelColor(1, knobRow);
+            // The knob: what differs from the ground on its row.
+            int knobLeft = -1, knobRight = -1;
+            for (int x = 0; x < covered; ++x) {
+                if (shown.pixelColor(x, knobRow) != ground) {
+                    knobLeft = knobLeft < 0 ? x : knobLeft;
+                    knobRight = x;
+                }
+            }
+            // The fill: the blue on the groove's middle row.
+            int fillRight = -1;
+            for (int x = 0; x < shown.width(); ++x) {
+                if (isBlue(shown.pixelColor(x, grooveRow))) {
+                    fillRight = x;
+                }
+            }
+            // The ticks, left to right: one x per run of dark pixels.
+            std::vector<int> ticks;
+            for (int x = 0; x < shown.width(); ++x) {
+                const bool dark = isTick(shown.pixelColor(x, tickRow));
+                if (dark && (x == 0 || !isTick(shown.pixelColor(x - 1, tickRow)))) {
+                    ticks.push_back(x);
+                }
+            }
+            const QString where = QStringLiteral("level %1: knob %2-%3, fill to %4, ticks %5")
+                                      .arg(level)
+                                      .arg(knobLeft)
+                                      .arg(knobRight)
+                                      .arg(fillRight)
+                                      .arg(ticks.size());
+            QVERIFY2(knobLeft >= 0, qPrintable(where));
+            QVERIFY2(std::ssize(ticks) == levels, qPrintable(where));
+            // The fill reaches the knob and no farther (at level 1 the knob
+            // covers what there is of it).
+            QVERIFY2(fillRight <= knobRight - 2, qPrintable(where));
+            if (level > slider->minimum()) {
+                QVERIFY2(fillRight >= knobLeft, qPrintable(where));
+            }
+            // The knob stands over its own tick.
+            const int tick = ticks[static_cast<std::size_t>(level - slider->minimum())];
+            QVERIFY2(std::abs((knobLeft + knobRight) / 2 - tick) <= 1,
+                     qPrintable(QStringLiteral("%1, its tick at %2").arg(where).arg(tick)));
+            // The knob shows whole, as wide at every level, clear of
+            // EditLevel.
+            if (knobWidth < 0) {
+                knobWidth = knobRight - knobLeft;
+            }
+            QVERIFY2(knobRight - knobLeft == knobWidth, qPrintable(where));
+            QVERIFY2(knobRight < covered - 1, qPrintable(where));
+        }
+        slider->setValue(startLevel);
     }
 
     void controlsAreCreatedInTheirStackingOrder_data() {

@@ -1,0 +1,112 @@
+#!/usr/bin/python3
+"""Stamps the game's steps from outside and prints how evenly they come.
+
+Usage: step_timing.py WINDOW_ID SECONDS
+
+Listens with the X DAMAGE extension on the game's main window (raw
+rectangles) for SECONDS and stamps every repaint of the board twice: with
+the X server's own time of the damage (whole milliseconds), and on arrival
+here (finer, but late by however long this listener waited for the
+processor). A repaint of the board is a rectangle at least 500 pixels wide
+(the board is 550 x 550; a repaint that takes in a statistics field beside
+it comes as bands of the board's width). Repaints closer than 40 ms belong
+to one step. Prints, for each kind of stamp, the intervals between steps
+(median, 5th-95th percentile, deviation from 200 ms at the 95th percentile
+and at most) and the drift: how far the steps have fallen behind or run
+ahead of a 200 ms rhythm, from a line fitted through all of them and
+between the first and the last 25 steps.
+"""
+import select
+import statistics
+import sys
+import time
+
+from Xlib import X, display
+from Xlib.ext import damage
+
+INTERVAL_MS = 200.0
+SAME_STEP_MS = 40.0
+BOARD_MIN = 500
+
+
+def percentile(values, share):
+    ordered = sorted(values)
+    place = share * (len(ordered) - 1)
+    low = int(place)
+    high = min(low + 1, len(ordered) - 1)
+    return ordered[low] + (ordered[high] - ordered[low]) * (place - low)
+
+
+def stamp_steps(window_id, seconds):
+    screen = display.Display()
+    if not screen.has_extension("DAMAGE"):
+        sys.exit("the X server has no DAMAGE extension")
+    screen.damage_query_version()
+    notify = screen.query_extension("DAMAGE").first_event + damage.DamageNotifyCode
+    window = screen.create_resource_object("window", window_id)
+    window.damage_create(damage.DamageReportRawRectangles)
+    screen.flush()
+    server_steps, arrival_steps = [], []
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        if screen.pending_events() == 0:
+            select.select([screen], [], [], 0.05)
+        while screen.pending_events() > 0:
+            event = screen.next_event()
+            now = time.monotonic() * 1000.0
+            if event.type != notify:
+                continue
+            if event.area.width < BOARD_MIN:
+                continue
+            if not arrival_steps or now - arrival_steps[-1] > SAME_STEP_MS:
+                arrival_steps.append(now)
+            stamp = float(event.timestamp)
+            if not server_steps or stamp - server_steps[-1] > SAME_STEP_MS:
+                server_steps.append(stamp)
+    return server_steps, arrival_steps
+
+
+def report(title, steps):
+    if len(steps) < 10:
+        sys.exit(f"only {len(steps)} steps seen: did the game run?")
+    intervals = [b - a for a, b in zip(steps, steps[1:])]
+    deviations = [abs(i - INTERVAL_MS) for i in intervals]
+    # Each step's place in the rhythm; a step missed leaves a gap of two.
+    numbers = [round((t - steps[0]) / INTERVAL_MS) for t in steps]
+    missed = numbers[-1] - (len(steps) - 1)
+    # Least squares: time = first + period * number.
+    mean_n = statistics.fmean(numbers)
+    mean_t = statistics.fmean(steps)
+    period = sum((n - mean_n) * (t - mean_t) for n, t in zip(numbers, steps)) / sum(
+        (n - mean_n) ** 2 for n in numbers)
+    span_s = (steps[-1] - steps[0]) / 1000.0
+    per_minute = (period - INTERVAL_MS) * (60000.0 / INTERVAL_MS)
+    # Where the steps stand against a 200 ms rhythm from the first step,
+    # taken as the median over the first and the last 25 steps, so that one
+    # late step at either end does not count as drift.
+    behind = [t - steps[0] - n * INTERVAL_MS for n, t in zip(numbers, steps)]
+    ends = min(25, len(steps) // 2)
+    end_to_end = statistics.median(behind[-ends:]) - statistics.median(behind[:ends])
+
+    print(title)
+    print(f"steps seen:            {len(steps)} over {span_s:.1f} s ({missed} missed)")
+    print(f"interval median:       {statistics.median(intervals):.2f} ms")
+    print(f"interval p5 - p95:     {percentile(intervals, 0.05):.2f} - "
+          f"{percentile(intervals, 0.95):.2f} ms")
+    print(f"deviation p95:         {percentile(deviations, 0.95):.2f} ms")
+    print(f"deviation max:         {max(deviations):.2f} ms")
+    print(f"mean period (fitted):  {period:.3f} ms, a drift of {per_minute:+.1f} ms per minute")
+    print(f"the last {ends} steps against the first {ends}: {end_to_end:+.1f} ms off the "
+          f"200 ms rhythm, {numbers[-1]} steps later")
+
+
+def main():
+    if len(sys.argv) != 3:
+        sys.exit(__doc__)
+    server_steps, arrival_steps = stamp_steps(int(sys.argv[1], 0), float(sys.argv[2]))
+    report("-- stamped by the X server", server_steps)
+    report("-- stamped on arrival", arrival_steps)
+
+
+if __name__ == "__main__":
+    main()

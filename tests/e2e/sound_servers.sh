@@ -1,0 +1,112 @@
+# The sound servers of the sound scripts and what they do with them; sourced
+# after common.sh, not run. Each server is the script's own: a private socket
+# or runtime folder under `work`, a null sink, no suspend on idle (a waking
+# sink loses the start of a sound), its processes in `pids`.
+# shellcheck shell=bash
+# shellcheck disable=SC2154  # work and pids come from common.sh
+
+export HOME=$work XDG_RUNTIME_DIR=$work
+
+wait_for_sound_server() {
+    for _ in $(seq 100); do
+        pactl info >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    pactl info >/dev/null
+}
+
+start_pulseaudio() {
+    local socket=$work/pulse.socket
+    # -n: no default script, so no hardware detection and no suspend-on-idle.
+    pulseaudio --daemonize=no -n --exit-idle-time=-1 --log-target=file:"$work/pulse.log" \
+        -L module-null-sink -L "module-native-protocol-unix socket=$socket auth-anonymous=1" &
+    pids+=($!)
+    export PULSE_SERVER=unix:$socket
+    wait_for_sound_server
+    pactl unload-module module-suspend-on-idle 2>/dev/null || true
+}
+
+# PipeWire as a desktop runs it, without the user's service manager: a
+# session bus of its own, the PipeWire daemon, its session manager
+# (WirePlumber) and its PulseAudio server (pipewire-pulse), which the game
+# talks to as to PulseAudio. Settings and state stay in `work`.
+start_pipewire() {
+    export XDG_CONFIG_HOME=$work/config XDG_STATE_HOME=$work/state XDG_DATA_HOME=$work/data
+    dbus-daemon --session --nofork --nopidfile --address="unix:path=$work/bus" \
+        >"$work/dbus.log" 2>&1 &
+    pids+=($!)
+    export DBUS_SESSION_BUS_ADDRESS=unix:path=$work/bus
+    pipewire >"$work/pipewire.log" 2>&1 &
+    pids+=($!)
+    for _ in $(seq 100); do
+        [[ -S $work/pipewire-0 ]] && break
+        sleep 0.1
+    done
+    wireplumber >"$work/wireplumber.log" 2>&1 &
+    pids+=($!)
+    pipewire-pulse >"$work/pipewire-pulse.log" 2>&1 &
+    pids+=($!)
+    export PULSE_SERVER=unix:$work/pulse/native
+    wait_for_sound_server
+    # A null sink; PipeWire's nodes do not suspend while they are in use,
+    # and the driver opens its stream long before the first sound.
+    pactl load-module module-null-sink sink_name=quillbar_sink >/dev/null
+    pactl set-default-sink quillbar_sink
+    for _ in $(seq 100); do
+        [[ $(pactl get-default-sink) == quillbar_sink ]] && return 0
+        sleep 0.1
+    done
+    fail "PipeWire made no null sink"
+}
+
+# The default sink's own layout: "CHANNELS RATE".
+sink_layout() {
+    local sink channels rate
+    sink=$(pactl get-default-sink)
+    # e.g. "45  quillbar_sink  PipeWire  float32le  2ch  48000Hz  SUSPENDED"
+    read -r channels rate < <(pactl list short sinks |
+        awk -v sink="$sink" '$2 == sink {print $5, $6}')
+    echo "${channels%ch} ${rate%Hz}"
+}
+
+# Records the default sink's monitor in the sink's own layout, as raw
+# float32le, into FILE while COMMAND... runs; stops the recorder with SIGINT
+# a few seconds later (parec writes in blocks).
+record_while() {
+    local file=$1 channels rate recorder
+    shift
+    read -r channels rate < <(sink_layout)
+    parec --device=@DEFAULT_MONITOR@ --raw --latency-msec=20 --format=float32le \
+        --rate="$rate" --channels="$channels" >"$file" &
+    recorder=$!
+    pids+=("$recorder")
+    sleep 3  # the recorder takes a moment to settle
+    "$@"
+    sleep 3
+    kill -INT "$recorder"
+    wait "$recorder" || true
+}
+
+# The sound driver's checks on the server now running: every sound heard
+# whole on every channel of the sink, a new sound cutting the old one off;
+# then the game's own eat.wav and ouch.wav, sample for sample as loud as in
+# their files.
+check_sounds() {
+    local driver=$1 media=$2 channels rate status=0
+    read -r channels rate < <(sink_layout)
+    echo "the sink: $channels channels, $rate Hz"
+    mkdir -p "$work/play"
+    (
+        cd "$work/play" || exit
+        "$driver" tones .
+        record_while "$work/tones.raw" timeout 20 "$driver" play "$work/plays.log"
+        "$driver" check "$work/tones.raw" "$channels" "$rate" "$work/plays.log"
+    ) || status=1
+    # Whatever the first check found, the second runs too.
+    (
+        cd "$media" || exit
+        record_while "$work/files.raw" timeout 20 "$driver" play-files
+        "$driver" levels "$work/files.raw" "$channels" "$rate" "$media"
+    ) || status=1
+    return "$status"
+}

@@ -20,6 +20,7 @@ class MainWindow;
 }
 
 class AboutWindow;
+class Controllers;
 class BoardView;
 class HighScoreWindow;
 class InstructionsWindow;
@@ -40,11 +41,6 @@ class MainWindow : public QMainWindow, public quillbar::Presentation {
     AboutWindow* aboutWindow();
     InstructionsWindow* instructionsWindow();
     HighScoreWindow* highScoreWindow();
-
-    // Maps a key to the code the game steers by: the arrow keys (and the
-    // keypad without Num Lock) to the arrow codes, the keypad's 2, 4, 6 and 8
-    // with Num Lock to the keypad codes; any other key to 0.
-    static int virtualKeyOf(int qtKey, Qt::KeyboardModifiers modifiers);
 
     quillbar::Game& game() { return game_; }
     ErrorReport& errorReport() { return errorReport_; }
@@ -125,6 +121,8 @@ class MainWindow : public QMainWindow, public quillbar::Presentation {
     ErrorReport errorReport_;
     QTimer* timer_;
     SoundPlayer* sound_;
+    // Read at every step, command and key; steer through FormKeyDown.
+    std::unique_ptr<Controllers> controllers_;
     QPointer<AboutWindow> about_;
     QPointer<InstructionsWindow> instructions_;
     QPointer<HighScoreWindow> highScore_;

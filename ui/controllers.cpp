@@ -227,8 +227,7 @@ void Controllers::prepare() {
         return;
     }
     if (!resolveAll(library, state.sdl)) {
-        qCWarning(lcInput, "no game controllers (%s lacks a function)",
-                  state.library.c_str());
+        qCWarning(lcInput, "no game controllers (%s lacks a function)", state.library.c_str());
         return;
     }
     // The program's own handlers answer SIGINT and SIGTERM; only the
@@ -258,8 +257,8 @@ void Controllers::poll() {
     std::array<SDL_Event, 64> events{};
     int count = 0;
     do {
-        count = state.sdl.peepEvents(events.data(), static_cast<int>(events.size()),
-                                     SDL_GETEVENT, SDL_JOYAXISMOTION, SDL_CONTROLLERSENSORUPDATE);
+        count = state.sdl.peepEvents(events.data(), static_cast<int>(events.size()), SDL_GETEVENT,
+                                     SDL_JOYAXISMOTION, SDL_CONTROLLERSENSORUPDATE);
         for (int i = 0; i < count; ++i) {
             state.handle(events[static_cast<std::size_t>(i)]);
         }

@@ -96,9 +96,9 @@ MainWindow::MainWindow(QWidget* parent)
       errorReport_(this),
       timer_(new QTimer(this)),
       sound_(new SoundPlayer(this)),
-      controllers_(std::make_unique<Controllers>(
-          [this](int virtualKey) { FormKeyDown(virtualKey); },
-          [this] { return ui_->RadioPlayer2->isChecked(); })),
+      controllers_(
+          std::make_unique<Controllers>([this](int virtualKey) { FormKeyDown(virtualKey); },
+                                        [this] { return ui_->RadioPlayer2->isChecked(); })),
       waitFunction_([](int ms) { QThread::msleep(static_cast<unsigned long>(ms)); }) {
     ui_->setupUi(this);
     sizeLabelsToText(this);

@@ -11,7 +11,7 @@ run_packages=(
 )
 test_packages=(
     libgtest-dev libbenchmark-dev
-    xvfb xauth xdotool x11-utils imagemagick libx11-dev
+    xvfb xauth xdotool x11-utils x11-xkb-utils imagemagick libx11-dev
     desktop-file-utils appstream
     openbox weston
     dpkg-dev file lintian man-db

@@ -17,14 +17,32 @@ switches() {  # switches PID: all context switches of all its threads so far
         awk '/^(non)?voluntary_ctxt_switches/ {sum += $2} END {print sum + 0}'
 }
 
-# Counts the wake-ups of a program at rest; prints "NAME per-second".
-at_rest() {  # at_rest NAME PID
-    local before after
+# Counts the wake-ups of a program at rest, thread by thread; prints
+# "LABEL STATE per-second resident-MB busiest-thread".
+at_rest() {  # at_rest LABEL STATE PID
+    local before after task
     sleep 1  # what the last click set going settles
-    before=$(switches "$2")
+    before=$(switches "$3")
+    declare -A start=()
+    for task in /proc/"$3"/task/*; do
+        start[$task]=$(switches_of "$task")
+    done
     sleep "$rest"
-    after=$(switches "$2")
-    awk -v name="$1" -v n=$((after - before)) -v s="$rest" 'BEGIN {printf "%s %.1f\n", name, n / s}'
+    after=$(switches "$3")
+    local busiest="" most=0 count
+    for task in /proc/"$3"/task/*; do
+        count=$(($(switches_of "$task") - ${start[$task]:-0}))
+        if ((count > most)); then
+            most=$count busiest=$(tr ' ' '_' <"$task/comm" 2>/dev/null)
+        fi
+    done
+    awk -v label="$1" -v state="$2" -v n=$((after - before)) -v s="$rest" \
+        -v kb="$(awk '/^VmRSS/ {print $2}' /proc/"$3"/status)" -v busiest="${busiest:--}" \
+        'BEGIN {printf "%s %s %.1f %.1f %s\n", label, state, n / s, kb / 1024, busiest}'
+}
+
+switches_of() {  # switches_of TASK_DIR: context switches of one thread so far
+    awk '/^(non)?voluntary_ctxt_switches/ {sum += $2} END {print sum + 0}' "$1/status" 2>/dev/null
 }
 
 # Inside the X server: one program through the three states.
@@ -40,14 +58,14 @@ rest_states() {  # rest_states LABEL GAME
     info=$(xwininfo -id "$window")
     X=$(awk '/Absolute upper-left X/ {print $NF}' <<<"$info")
     Y=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info")
-    at_rest "$label before-a-game" "$pid"
+    at_rest "$label" before-a-game "$pid"
     # "1 Player", already selected: a click that changes nothing.
-    xdotool mousemove $((X + 620)) $((Y + 20 + 64)) click 1
-    at_rest "$label after-a-click" "$pid"
+    xdotool mousemove $((X + 700)) $((Y + 20 + 40)) click 1
+    at_rest "$label" after-a-click "$pid"
     # Start, then Pause.
     xdotool mousemove $((X + 621)) $((Y + 64)) click 1
     xdotool mousemove $((X + 621)) $((Y + 96)) click 1
-    at_rest "$label paused" "$pid"
+    at_rest "$label" paused "$pid"
     echo "$label threads $(awk '/^Threads/ {print $2}' /proc/"$pid"/status)"
     kill "$pid"
     wait "$pid" 2>/dev/null || true
@@ -92,8 +110,9 @@ cd "$media"
 results=$(xvfb-run -a -s "-screen 0 1280x1024x24" \
     bash "$script" --inside "$rest" "$runs" "$probe" "${programs[@]}")
 
-echo "== wake-ups per second at rest ($rest s each), and threads"
-awk '$2 != "startup" && $2 != "threads" {printf "  %-7s %-15s %6.1f /s\n", $1, $2, $3}
+echo "== wake-ups per second at rest ($rest s each), resident memory, the thread woken most"
+awk '$2 != "startup" && $2 != "threads" {
+         printf "  %-7s %-15s %6.1f /s %7.1f MB  %s\n", $1, $2, $3, $4, $5}
      $2 == "threads" {printf "  %-7s %-15s %6d\n", $1, $2, $3}' <<<"$results"
 echo "== start-up to the visible window, resident memory 3 s later (median of $runs, in turn)"
 for label in before now; do

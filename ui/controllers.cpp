@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdlib>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -102,8 +104,9 @@ struct Controllers::State {
     KeySink sink;
     TwoPlayers twoPlayers;
     std::string library;
-    bool tried = false;
-    bool started = false;
+    std::thread starter;            // loads and starts SDL, once
+    std::atomic<bool> done{false};  // the starter has finished
+    bool started = false;           // SDL runs; written by the starter before done
     bool polling = false;
     SdlApi sdl;
     std::vector<Pad> pads;  // in the order they were connected
@@ -206,6 +209,9 @@ Controllers::Controllers(KeySink sink, TwoPlayers twoPlayers, std::string librar
 }
 
 Controllers::~Controllers() {
+    if (state_->starter.joinable()) {
+        state_->starter.join();
+    }
     if (state_->started) {
         for (const State::Pad& pad : state_->pads) {
             state_->sdl.close(pad.controller);
@@ -215,12 +221,21 @@ Controllers::~Controllers() {
     // The library stays loaded: SDL does not expect to be unloaded.
 }
 
+// Loading the library and starting SDL's game controllers takes tens of
+// milliseconds (it looks for devices and reads its mapping database), so a
+// worker does it and the key or click that asked goes on at once.
 void Controllers::prepare() {
     State& state = *state_;
-    if (state.tried) {
+    if (state.starter.joinable() || state.done) {
         return;
     }
-    state.tried = true;
+    state.starter = std::thread([&state] {
+        start(state);
+        state.done.store(true, std::memory_order_release);
+    });
+}
+
+void Controllers::start(State& state) {
     void* library = ::dlopen(state.library.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (library == nullptr) {
         qCWarning(lcInput, "no game controllers (%s)", ::dlerror());
@@ -240,12 +255,21 @@ void Controllers::prepare() {
     state.started = true;
 }
 
+bool Controllers::ready() {
+    State& state = *state_;
+    if (state.starter.joinable() && state.done.load(std::memory_order_acquire)) {
+        state.starter.join();
+    }
+    return state.done.load(std::memory_order_acquire) && !state.starter.joinable();
+}
+
 void Controllers::poll() {
     prepare();
     State& state = *state_;
-    // A key handled inside a step that is reading the controllers waits for
-    // the outer reading, which takes every event in order.
-    if (!state.started || state.polling) {
+    // Until SDL has started, the controllers' events wait in it for a later
+    // reading. A key handled inside a step that is reading the controllers
+    // waits for the outer reading, which takes every event in order.
+    if (!ready() || !state.started || state.polling) {
         return;
     }
     state.polling = true;
@@ -267,7 +291,11 @@ void Controllers::poll() {
     state.sdl.flushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
 }
 
-bool Controllers::available() const {
+bool Controllers::available() {
+    prepare();
+    if (state_->starter.joinable()) {
+        state_->starter.join();
+    }
     return state_->started;
 }
 

@@ -35,19 +35,24 @@ class Controllers {
     Controllers(const Controllers&) = delete;
     Controllers& operator=(const Controllers&) = delete;
 
-    // Loads the library and starts its controller subsystem, the first time
-    // only; the controllers present then are read at the next poll().
+    // Returns at once: a worker thread loads the library and starts its
+    // game-controller subsystem, the first time only. The controllers present
+    // then are read at the first poll() after that.
     void prepare();
-    // prepare() if need be, then every controller event since the last poll,
-    // in order: controllers plugged in and out, d-pad presses and stick moves.
+    // prepare() if need be; once SDL has started, every controller event
+    // since the last poll, in order: controllers plugged in and out, d-pad
+    // presses and stick moves.
     void poll();
 
-    // Whether the library was loaded and started.
-    bool available() const;
+    // Whether the library was loaded and started; waits for the worker.
+    bool available();
     // How many controllers are connected, as the last poll() saw them.
     int connected() const;
 
   private:
     struct State;
+    static void start(State& state);
+    // Whether the worker has finished.
+    bool ready();
     std::unique_ptr<State> state_;
 };

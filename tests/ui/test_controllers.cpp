@@ -352,8 +352,9 @@ class TestControllers : public QObject {
             missing.prepare();
             missing.poll();
         }
-        qInstallMessageHandler(previousHandler);
         QVERIFY(!missing.available());
+        missing.poll();
+        qInstallMessageHandler(previousHandler);
         QCOMPARE(missing.connected(), 0);
         QVERIFY(keys_.empty());
         QCOMPARE(inputWarnings, 1);
@@ -383,12 +384,22 @@ class TestControllers : public QObject {
         VirtualPad pad;
         auto* sink = window->findChild<QLineEdit*>(QStringLiteral("EditLength"));
         sink->setFocus();
-        QTest::keyClick(sink, Qt::Key_F5);  // the game finds the controller
         // At a key that does not steer, the controller's press goes first.
+        // The first key sets SDL starting, and a key after that finds the
+        // controller: until then its presses are not read, so it presses
+        // again, for at most about five seconds.
         state.snakeOne.direction = -1;
         state.snakeTwo.direction = -1;
-        pad.press(DirLeft);
-        QTest::keyClick(sink, Qt::Key_F5);
+        for (int attempt = 0; attempt < 500; ++attempt) {
+            pad.press(DirLeft);
+            QTest::keyClick(sink, Qt::Key_F5);
+            if (state.snakeOne.direction != -1 || state.snakeTwo.direction != -1) {
+                break;
+            }
+            pad.release(DirLeft);
+            QTest::keyClick(sink, Qt::Key_F5);
+            QTest::qWait(10);
+        }
         QCOMPARE(state.snakeOne.direction, secondSnake ? -1 : int{DirLeft});
         QCOMPARE(state.snakeTwo.direction, secondSnake ? int{DirLeft} : -1);
         pad.release(DirLeft);

@@ -26,6 +26,7 @@ struct SdlApi {
     decltype(&::SDL_InitSubSystem) initSubSystem = nullptr;
     decltype(&::SDL_QuitSubSystem) quitSubSystem = nullptr;
     decltype(&::SDL_GetError) getError = nullptr;
+    decltype(&::SDL_TLSCleanup) tlsCleanup = nullptr;
     decltype(&::SDL_GameControllerUpdate) update = nullptr;
     decltype(&::SDL_PeepEvents) peepEvents = nullptr;
     decltype(&::SDL_FlushEvents) flushEvents = nullptr;
@@ -46,6 +47,7 @@ bool resolveAll(void* library, SdlApi& api) {
            resolve(library, "SDL_InitSubSystem", api.initSubSystem) &&
            resolve(library, "SDL_QuitSubSystem", api.quitSubSystem) &&
            resolve(library, "SDL_GetError", api.getError) &&
+           resolve(library, "SDL_TLSCleanup", api.tlsCleanup) &&
            resolve(library, "SDL_GameControllerUpdate", api.update) &&
            resolve(library, "SDL_PeepEvents", api.peepEvents) &&
            resolve(library, "SDL_FlushEvents", api.flushEvents) &&
@@ -248,11 +250,12 @@ void Controllers::start(State& state) {
     // The program's own handlers answer SIGINT and SIGTERM; only the
     // joystick and game-controller subsystems start, no video.
     state.sdl.setHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (state.sdl.initSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+    state.started = state.sdl.initSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    if (!state.started) {
         qCWarning(lcInput, "no game controllers (%s)", state.sdl.getError());
-        return;
     }
-    state.started = true;
+    // What SDL keeps for this thread (its error message) goes with it.
+    state.sdl.tlsCleanup();
 }
 
 bool Controllers::ready() {

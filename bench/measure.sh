@@ -50,6 +50,9 @@ echo
 echo "== one drawing with each kind of file as the food picture (us, peak memory growth)"
 "$build/bench/bench_pictures"
 echo
+echo "== game controllers (SDL's virtual controllers)"
+"$build/bench/bench_controllers"
+echo
 echo "== sounds (eat.wav from media/, private PulseAudio server)"
 bash bench/sound_latency.sh "$build/bench/sound_latency" media
 

@@ -6,12 +6,12 @@ set -euo pipefail
 
 run_packages=(
     cmake g++ make
-    qt6-base-dev qt6-base-dev-tools qt6-wayland libxcb1-dev libpulse-dev pkgconf
+    qt6-base-dev qt6-base-dev-tools qt6-wayland libxcb1-dev libpulse-dev libsdl2-dev pkgconf
     fonts-liberation fonts-urw-base35
 )
 test_packages=(
     libgtest-dev libbenchmark-dev
-    xvfb xauth xdotool x11-utils imagemagick libx11-dev
+    xvfb xauth xdotool x11-utils x11-xkb-utils imagemagick libx11-dev
     desktop-file-utils appstream
     openbox weston
     dpkg-dev file lintian man-db

@@ -18,12 +18,14 @@
 #include "aboutwindow.h"
 #include "boardaccessibility.h"
 #include "boardview.h"
+#include "controllers.h"
 #include "highscorewindow.h"
 #include "insetsliderstyle.h"
 #include "instructionswindow.h"
 #include "keysonly.h"
 #include "labeltext.h"
 #include "soundplayer.h"
+#include "steeringkeys.h"
 #include "ui_mainwindow.h"
 
 using quillbar::GameOverLabel;
@@ -51,6 +53,9 @@ MainWindow::MainWindow(const MainWindowOptions& options, QWidget* parent)
       errorReport_(this),
       timer_(new QTimer(this)),
       sound_(new SoundPlayer(this)),
+      controllers_(
+          std::make_unique<Controllers>([this](int virtualKey) { FormKeyDown(virtualKey); },
+                                        [this] { return ui_->RadioPlayer2->isChecked(); })),
       waitFunction_(options.wait ? options.wait
                                  : [](int ms) { QThread::msleep(static_cast<unsigned long>(ms)); }),
       aboutScrollDuration_(options.aboutScrollDuration) {
@@ -113,43 +118,6 @@ HighScoreWindow* MainWindow::highScoreWindow() {
 BoardView* MainWindow::board() const {
     return ui_->PaintBox1;
 }
-
-namespace {
-
-// Maps a key to the code the game steers by: the arrow keys (and the keypad
-// without Num Lock) to the arrow codes, the keypad's 2, 4, 6 and 8 with Num
-// Lock to the keypad codes; any other key to 0.
-int virtualKeyOf(int qtKey, Qt::KeyboardModifiers modifiers) {
-    switch (qtKey) {
-        case Qt::Key_Left:
-            return quillbar::kKeyLeft;
-        case Qt::Key_Up:
-            return quillbar::kKeyUp;
-        case Qt::Key_Right:
-            return quillbar::kKeyRight;
-        case Qt::Key_Down:
-            return quillbar::kKeyDown;
-        default:
-            break;
-    }
-    if (modifiers.testFlag(Qt::KeypadModifier)) {
-        switch (qtKey) {
-            case Qt::Key_2:
-                return quillbar::kKeyNumpad2;
-            case Qt::Key_4:
-                return quillbar::kKeyNumpad4;
-            case Qt::Key_6:
-                return quillbar::kKeyNumpad6;
-            case Qt::Key_8:
-                return quillbar::kKeyNumpad8;
-            default:
-                break;
-        }
-    }
-    return 0;
-}
-
-}  // namespace
 
 // ---------------------------------------------------------------------------
 // What the game asks of the window
@@ -335,6 +303,7 @@ void MainWindow::ButtonStepClick() {
 void MainWindow::Timer1Timer() {
     guarded(
         [this] {
+            controllers_->poll();
             game_.gameStep();
             processMessages();
             focusSink();
@@ -431,6 +400,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         // The player is at the game: the sound path gets ready before the
         // command that may need it. The first window shows without it.
         sound_->prepare();
+        // Whatever the controllers did before this key or command comes first.
+        controllers_->poll();
     }
     if (event->type() == QEvent::KeyPress && watched == ui_->clientArea &&
         isArrowKey(static_cast<QKeyEvent*>(event)->key())) {
@@ -447,7 +418,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         const bool firstReceiver = widget == focus || (focus == nullptr && widget == this);
         if (widget != nullptr && widget->window() == this && firstReceiver) {
             const auto* key = static_cast<QKeyEvent*>(event);
-            FormKeyDown(virtualKeyOf(key->key(), key->modifiers()));
+            FormKeyDown(virtualKeyOf(*key));
         }
     }
     return QMainWindow::eventFilter(watched, event);

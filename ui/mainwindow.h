@@ -20,6 +20,7 @@ class MainWindow;
 }
 
 class AboutWindow;
+class Controllers;
 class BoardView;
 class HighScoreWindow;
 class InstructionsWindow;
@@ -125,6 +126,8 @@ class MainWindow : public QMainWindow, public quillbar::Presentation {
     ErrorReport errorReport_;
     QTimer* timer_;
     SoundPlayer* sound_;
+    // Read at every step, command and key; steer through FormKeyDown.
+    std::unique_ptr<Controllers> controllers_;
     QPointer<AboutWindow> about_;
     QPointer<InstructionsWindow> instructions_;
     QPointer<HighScoreWindow> highScore_;

@@ -1,0 +1,420 @@
+// Game controllers made by SDL's virtual joystick driver, with a
+// game-controller mapping of their own, so no hardware is needed: which snake
+// each d-pad and stick direction steers in each mode, the stick's dead zone,
+// a stick held still, controllers plugged in and out, and a machine without
+// the library. Last, through the main window: a controller's direction goes
+// through the key handler at the next step and at the next key.
+#include <SDL.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QLoggingCategory>
+#include <QRadioButton>
+#include <QtTest>
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "application.h"
+#include "controllers.h"
+#include "game.h"
+#include "mainwindow.h"
+
+namespace {
+
+using quillbar::DirDown;
+using quillbar::DirLeft;
+using quillbar::DirRight;
+using quillbar::DirUp;
+
+constexpr int kFull = 32767;
+
+// The name under which the test's controllers are known to SDL's mapping
+// database: four buttons for the d-pad, two axes for the left stick.
+constexpr const char* kPadName = "Quillbar test pad";
+
+SDL_VirtualJoystickDesc padDescription() {
+    SDL_VirtualJoystickDesc description{};
+    description.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    description.type = SDL_JOYSTICK_TYPE_UNKNOWN;
+    description.naxes = 2;
+    description.nbuttons = 5;
+    description.vendor_id = 0x1209;
+    description.product_id = 0x5171;
+    description.name = kPadName;
+    return description;
+}
+
+// Teaches SDL the test pad's mapping, once: its GUID comes from a pad
+// attached for a moment.
+bool addPadMapping() {
+    const SDL_VirtualJoystickDesc description = padDescription();
+    const int index = SDL_JoystickAttachVirtualEx(&description);
+    if (index < 0) {
+        return false;
+    }
+    std::array<char, 33> guid{};
+    SDL_JoystickGetGUIDString(SDL_JoystickGetDeviceGUID(index), guid.data(),
+                              static_cast<int>(guid.size()));
+    SDL_JoystickDetachVirtual(index);
+    const QByteArray mapping = QByteArray(guid.data()) + "," + kPadName +
+                               ",a:b4,dpup:b0,dpright:b1,dpdown:b2,dpleft:b3,leftx:a0,lefty:a1,";
+    return SDL_GameControllerAddMapping(mapping.constData()) >= 0;
+}
+
+// One controller plugged in for the pad's lifetime.
+class VirtualPad {
+  public:
+    VirtualPad() {
+        const SDL_VirtualJoystickDesc description = padDescription();
+        const int index = SDL_JoystickAttachVirtualEx(&description);
+        joystick_ = index < 0 ? nullptr : SDL_JoystickOpen(index);
+        if (joystick_ == nullptr || !SDL_IsGameController(index)) {
+            qFatal("no virtual game controller: %s", SDL_GetError());
+        }
+    }
+    ~VirtualPad() { unplug(); }
+    VirtualPad(const VirtualPad&) = delete;
+    VirtualPad& operator=(const VirtualPad&) = delete;
+
+    // The buttons are the d-pad's Up, Right, Down and Left.
+    void press(int direction) { SDL_JoystickSetVirtualButton(joystick_, direction, 1); }
+    void release(int direction) { SDL_JoystickSetVirtualButton(joystick_, direction, 0); }
+    void tilt(int x, int y) {
+        SDL_JoystickSetVirtualAxis(joystick_, 0, static_cast<Sint16>(x));
+        SDL_JoystickSetVirtualAxis(joystick_, 1, static_cast<Sint16>(y));
+    }
+    void unplug() {
+        if (joystick_ == nullptr) {
+            return;
+        }
+        const SDL_JoystickID id = SDL_JoystickInstanceID(joystick_);
+        for (int index = 0; index < SDL_NumJoysticks(); ++index) {
+            if (SDL_JoystickGetDeviceInstanceID(index) == id) {
+                SDL_JoystickDetachVirtual(index);
+            }
+        }
+        SDL_JoystickClose(joystick_);
+        joystick_ = nullptr;
+    }
+
+  private:
+    SDL_Joystick* joystick_ = nullptr;
+};
+
+// The codes of each direction (Up, Right, Down, Left) for each snake.
+std::vector<int> firstSnake(std::initializer_list<int> directions) {
+    std::vector<int> codes;
+    for (int direction : directions) {
+        codes.push_back(std::array{quillbar::kKeyUp, quillbar::kKeyRight, quillbar::kKeyDown,
+                                   quillbar::kKeyLeft}[static_cast<std::size_t>(direction)]);
+    }
+    return codes;
+}
+
+std::vector<int> secondSnake(std::initializer_list<int> directions) {
+    std::vector<int> codes;
+    for (int direction : directions) {
+        codes.push_back(std::array{quillbar::kKeyNumpad8, quillbar::kKeyNumpad6,
+                                   quillbar::kKeyNumpad2,
+                                   quillbar::kKeyNumpad4}[static_cast<std::size_t>(direction)]);
+    }
+    return codes;
+}
+
+// Presses read in one go come in no particular order between controllers.
+std::vector<int> sorted(std::vector<int> keys) {
+    std::sort(keys.begin(), keys.end());
+    return keys;
+}
+
+// Counts the lines said in the input category.
+int inputWarnings = 0;
+QtMessageHandler previousHandler = nullptr;
+void countInputWarnings(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtWarningMsg && qstrcmp(context.category, "quillbar.input") == 0) {
+        ++inputWarnings;
+    }
+    previousHandler(type, context, text);
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(std::vector<int>)
+
+class TestControllers : public QObject {
+    Q_OBJECT
+
+  private:
+    // What the controllers sent to the key handler.
+    std::vector<int> keys_;
+    bool twoPlayers_ = false;
+    std::unique_ptr<Controllers> controllers_;
+
+    // Controllers read as the game reads them, into keys_.
+    void makeControllers() {
+        controllers_ = std::make_unique<Controllers>([this](int key) { keys_.push_back(key); },
+                                                     [this] { return twoPlayers_; });
+        controllers_->prepare();
+        QVERIFY(controllers_->available());
+    }
+
+    // Reads the controllers and gives what they sent.
+    std::vector<int> read() {
+        keys_.clear();
+        controllers_->poll();
+        return keys_;
+    }
+
+    // Plugs a controller in; the game finds it at its next reading, and
+    // reads its presses from then on.
+    std::unique_ptr<VirtualPad> plug() {
+        auto pad = std::make_unique<VirtualPad>();
+        read();
+        return pad;
+    }
+
+  private slots:
+    void initTestCase() {
+        // The test's own hold on the game-controller subsystem keeps its
+        // virtual pads, and their mapping, from one Controllers to the next.
+        QCOMPARE(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER), 0);
+        // The board's pictures, for the steps of the window's games.
+        QVERIFY(QDir::setCurrent(qEnvironmentVariable("QUILLBAR_MEDIA_DIR")));
+        QVERIFY(addPadMapping());
+    }
+
+    void cleanupTestCase() { SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER); }
+
+    void init() {
+        keys_.clear();
+        twoPlayers_ = false;
+        makeControllers();
+    }
+
+    void cleanup() {
+        controllers_.reset();
+        // What the game did not read goes with it.
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    }
+
+    // --- which snake -------------------------------------------------------
+
+    void everyDirectionSteersTheSnakeOfItsController_data() {
+        QTest::addColumn<bool>("twoPlayers");
+        QTest::addColumn<int>("pads");
+        QTest::addColumn<int>("acting");  // which of them, in connection order
+        QTest::addColumn<int>("snake");   // 1, 2 or 0 for none
+        QTest::newRow("1 Player or a computer, one controller") << false << 1 << 0 << 1;
+        QTest::newRow("1 Player or a computer, second of two") << false << 2 << 1 << 1;
+        QTest::newRow("2 Players, one controller") << true << 1 << 0 << 2;
+        QTest::newRow("2 Players, first of two") << true << 2 << 0 << 1;
+        QTest::newRow("2 Players, second of two") << true << 2 << 1 << 2;
+        QTest::newRow("2 Players, third of three") << true << 3 << 2 << 0;
+    }
+
+    void everyDirectionSteersTheSnakeOfItsController() {
+        QFETCH(bool, twoPlayers);
+        QFETCH(int, pads);
+        QFETCH(int, acting);
+        QFETCH(int, snake);
+        twoPlayers_ = twoPlayers;
+        std::vector<std::unique_ptr<VirtualPad>> plugged;
+        for (int i = 0; i < pads; ++i) {
+            plugged.push_back(plug());
+        }
+        QCOMPARE(controllers_->connected(), pads);
+        VirtualPad& pad = *plugged[static_cast<std::size_t>(acting)];
+        std::vector<int> sent;
+        for (int direction : {DirUp, DirRight, DirDown, DirLeft}) {
+            pad.press(direction);
+            const std::vector<int> keys = read();
+            sent.insert(sent.end(), keys.begin(), keys.end());
+            pad.release(direction);
+            QVERIFY(read().empty());  // a release steers nowhere
+        }
+        for (auto [x, y] : {std::pair{0, -kFull}, {kFull, 0}, {0, kFull}, {-kFull, 0}}) {
+            pad.tilt(x, y);
+            const std::vector<int> keys = read();
+            sent.insert(sent.end(), keys.begin(), keys.end());
+            pad.tilt(0, 0);
+            QVERIFY(read().empty());  // back to the middle steers nowhere
+        }
+        const std::initializer_list<int> all = {DirUp, DirRight, DirDown, DirLeft,
+                                                DirUp, DirRight, DirDown, DirLeft};
+        const std::vector<int> expected = snake == 1   ? firstSnake(all)
+                                          : snake == 2 ? secondSnake(all)
+                                                       : std::vector<int>{};
+        QCOMPARE(sent, expected);
+    }
+
+    // --- the stick -----------------------------------------------------------
+
+    void stickSteersPastTheDeadZoneByItsDominantAxis() {
+        const std::unique_ptr<VirtualPad> pad = plug();
+        const int edge = Controllers::kDeadZone;
+        pad->tilt(edge - 1, -(edge - 1));  // both axes just inside
+        QCOMPARE(read(), std::vector<int>{});
+        pad->tilt(edge, 0);
+        QCOMPARE(read(), firstSnake({DirRight}));
+        pad->tilt(0, 0);
+        read();
+        pad->tilt(0, edge + 1);
+        QCOMPARE(read(), firstSnake({DirDown}));
+        pad->tilt(-edge, edge + 1);  // down still leans further
+        QCOMPARE(read(), std::vector<int>{});
+        pad->tilt(-kFull, edge + 1);  // now left does
+        QCOMPARE(read(), firstSnake({DirLeft}));
+    }
+
+    void stickHeldStillDoesNotRepeat() {
+        const std::unique_ptr<VirtualPad> held = plug();
+        VirtualPad& pad = *held;
+        pad.tilt(0, -kFull);
+        QCOMPARE(read(), firstSnake({DirUp}));
+        QCOMPARE(read(), std::vector<int>{});  // held: nothing new
+        pad.tilt(4000, -30000);                // moved, but still up
+        QCOMPARE(read(), std::vector<int>{});
+        pad.tilt(0, -(Controllers::kDeadZone - 1));  // let go, not quite to the middle
+        QCOMPARE(read(), std::vector<int>{});
+        pad.tilt(0, -kFull);  // up again
+        QCOMPARE(read(), firstSnake({DirUp}));
+        pad.tilt(kFull, -kFull + 1);  // straight over to the right
+        QCOMPARE(read(), firstSnake({DirRight}));
+        // A d-pad press in between steers, and the stick still held does not
+        // take it back.
+        pad.press(DirDown);
+        QCOMPARE(read(), firstSnake({DirDown}));
+        QCOMPARE(read(), std::vector<int>{});
+    }
+
+    // --- plugging in and out --------------------------------------------------
+
+    void controllersPluggedDuringAGameTakeTheirPlacesAtOnce() {
+        twoPlayers_ = true;
+        auto first = plug();
+        first->press(DirLeft);
+        QCOMPARE(read(), secondSnake({DirLeft}));  // alone: the second snake
+        first->release(DirLeft);
+        auto second = plug();
+        first->press(DirUp);
+        second->press(DirDown);
+        QCOMPARE(sorted(read()), (std::vector<int>{quillbar::kKeyUp, quillbar::kKeyNumpad2}));
+        first->release(DirUp);
+        second->release(DirDown);
+        read();
+        // The first one goes; the second, alone, steers the second snake.
+        first.reset();
+        second->press(DirLeft);
+        QCOMPARE(read(), secondSnake({DirLeft}));
+        QCOMPARE(controllers_->connected(), 1);
+        // Plugged in again, the new one comes after the one still there.
+        auto third = plug();
+        third->press(DirUp);
+        QCOMPARE(read(), secondSnake({DirUp}));
+        second->release(DirLeft);
+        second->press(DirRight);
+        QCOMPARE(read(), firstSnake({DirRight}));
+        second.reset();
+        third.reset();
+        read();
+        QCOMPARE(controllers_->connected(), 0);
+    }
+
+    void controllersPresentAtStartAreReadInOrder() {
+        twoPlayers_ = true;
+        controllers_.reset();
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+        VirtualPad first;
+        VirtualPad second;
+        makeControllers();
+        read();
+        QCOMPARE(controllers_->connected(), 2);
+        first.press(DirLeft);
+        second.press(DirLeft);
+        QCOMPARE(sorted(read()), (std::vector<int>{quillbar::kKeyLeft, quillbar::kKeyNumpad4}));
+    }
+
+    // --- no library -------------------------------------------------------------
+
+    void withoutTheLibraryTheGameSaysSoOnceAndPlaysOn() {
+        controllers_.reset();
+        inputWarnings = 0;
+        previousHandler = qInstallMessageHandler(countInputWarnings);
+        Controllers missing(
+            [this](int key) { keys_.push_back(key); }, [] { return true; },
+            QDir::temp().filePath(QStringLiteral("no-such-dir/libSDL2-2.0.so.0")).toStdString());
+        VirtualPad pad;
+        pad.press(DirUp);
+        for (int i = 0; i < 3; ++i) {
+            missing.prepare();
+            missing.poll();
+        }
+        QVERIFY(!missing.available());
+        missing.poll();
+        qInstallMessageHandler(previousHandler);
+        QCOMPARE(missing.connected(), 0);
+        QVERIFY(keys_.empty());
+        QCOMPARE(inputWarnings, 1);
+    }
+
+    // --- through the main window ------------------------------------------------
+
+    void theWindowReadsTheControllersAtEachKeyAndStep_data() {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<bool>("secondSnake");
+        QTest::newRow("1 Player") << "RadioPlayer1" << false;
+        QTest::newRow("2 Players") << "RadioPlayer2" << true;
+        QTest::newRow("vs. Strong Computer") << "RadioComputer" << false;
+        QTest::newRow("vs. Weak Computer") << "RadioComputer2" << false;
+    }
+
+    void theWindowReadsTheControllersAtEachKeyAndStep() {
+        QFETCH(QString, mode);
+        QFETCH(bool, secondSnake);
+        controllers_.reset();
+        std::unique_ptr<MainWindow> window = createMainWindow();
+        window->setWaitFunction([](int) {});
+        QApplication::setActiveWindow(window.get());
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        window->findChild<QRadioButton*>(mode)->setChecked(true);
+        quillbar::GameState& state = window->game().state;
+        VirtualPad pad;
+        auto* sink = window->findChild<QLineEdit*>(QStringLiteral("EditLength"));
+        sink->setFocus();
+        // At a key that does not steer, the controller's press goes first.
+        // The first key sets SDL starting, and a key after that finds the
+        // controller: until then its presses are not read, so it presses
+        // again, for at most about five seconds.
+        state.snakeOne.direction = -1;
+        state.snakeTwo.direction = -1;
+        for (int attempt = 0; attempt < 500; ++attempt) {
+            pad.press(DirLeft);
+            QTest::keyClick(sink, Qt::Key_F5);
+            if (state.snakeOne.direction != -1 || state.snakeTwo.direction != -1) {
+                break;
+            }
+            pad.release(DirLeft);
+            QTest::keyClick(sink, Qt::Key_F5);
+            QTest::qWait(10);
+        }
+        QCOMPARE(state.snakeOne.direction, secondSnake ? -1 : int{DirLeft});
+        QCOMPARE(state.snakeTwo.direction, secondSnake ? int{DirLeft} : -1);
+        pad.release(DirLeft);
+        // At a step: the press turns the snake in the step.
+        window->ButtonBeginClick();
+        window->stepTimer()->stop();
+        quillbar::SnakeState& snake = secondSnake ? state.snakeTwo : state.snakeOne;
+        const int turn = snake.direction == DirUp ? DirDown : DirUp;
+        const int headY = snake.headY;
+        pad.press(turn);
+        window->Timer1Timer();
+        QCOMPARE(snake.prevDirection, turn);
+        QCOMPARE(snake.headY, headY + (turn == DirUp ? -1 : 1));
+    }
+};
+
+QTEST_MAIN(TestControllers)
+#include "test_controllers.moc"

@@ -1,0 +1,307 @@
+#include "controllers.h"
+
+#include <SDL.h>
+#include <dlfcn.h>
+
+#include <QLoggingCategory>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cstdlib>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "game.h"
+
+Q_LOGGING_CATEGORY(lcInput, "quillbar.input")
+
+namespace {
+
+// The functions of SDL that the game uses, from the library loaded at run
+// time. The declarations of its headers give their types.
+struct SdlApi {
+    decltype(&::SDL_SetHint) setHint = nullptr;
+    decltype(&::SDL_InitSubSystem) initSubSystem = nullptr;
+    decltype(&::SDL_QuitSubSystem) quitSubSystem = nullptr;
+    decltype(&::SDL_GetError) getError = nullptr;
+    decltype(&::SDL_TLSCleanup) tlsCleanup = nullptr;
+    decltype(&::SDL_GameControllerUpdate) update = nullptr;
+    decltype(&::SDL_PeepEvents) peepEvents = nullptr;
+    decltype(&::SDL_FlushEvents) flushEvents = nullptr;
+    decltype(&::SDL_GameControllerOpen) open = nullptr;
+    decltype(&::SDL_GameControllerClose) close = nullptr;
+    decltype(&::SDL_GameControllerGetJoystick) joystickOf = nullptr;
+    decltype(&::SDL_JoystickInstanceID) instanceId = nullptr;
+};
+
+template <typename Function>
+bool resolve(void* library, const char* name, Function& function) {
+    function = reinterpret_cast<Function>(::dlsym(library, name));
+    return function != nullptr;
+}
+
+bool resolveAll(void* library, SdlApi& api) {
+    return resolve(library, "SDL_SetHint", api.setHint) &&
+           resolve(library, "SDL_InitSubSystem", api.initSubSystem) &&
+           resolve(library, "SDL_QuitSubSystem", api.quitSubSystem) &&
+           resolve(library, "SDL_GetError", api.getError) &&
+           resolve(library, "SDL_TLSCleanup", api.tlsCleanup) &&
+           resolve(library, "SDL_GameControllerUpdate", api.update) &&
+           resolve(library, "SDL_PeepEvents", api.peepEvents) &&
+           resolve(library, "SDL_FlushEvents", api.flushEvents) &&
+           resolve(library, "SDL_GameControllerOpen", api.open) &&
+           resolve(library, "SDL_GameControllerClose", api.close) &&
+           resolve(library, "SDL_GameControllerGetJoystick", api.joystickOf) &&
+           resolve(library, "SDL_JoystickInstanceID", api.instanceId);
+}
+
+constexpr int kNoDirection = -1;
+
+// Where the left stick leans: past the dead zone, along its dominant axis
+// (up and down when both lean alike); kNoDirection inside the dead zone.
+int stickDirection(int x, int y) {
+    if (std::max(std::abs(x), std::abs(y)) < Controllers::kDeadZone) {
+        return kNoDirection;
+    }
+    if (std::abs(x) > std::abs(y)) {
+        return x < 0 ? quillbar::DirLeft : quillbar::DirRight;
+    }
+    return y < 0 ? quillbar::DirUp : quillbar::DirDown;
+}
+
+int directionOfButton(int button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            return quillbar::DirUp;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            return quillbar::DirRight;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            return quillbar::DirDown;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            return quillbar::DirLeft;
+        default:
+            return kNoDirection;
+    }
+}
+
+// The key codes of each direction (Up, Right, Down, Left) for each snake.
+constexpr std::array<int, 4> kFirstSnakeKeys = {quillbar::kKeyUp, quillbar::kKeyRight,
+                                                quillbar::kKeyDown, quillbar::kKeyLeft};
+constexpr std::array<int, 4> kSecondSnakeKeys = {quillbar::kKeyNumpad8, quillbar::kKeyNumpad6,
+                                                 quillbar::kKeyNumpad2, quillbar::kKeyNumpad4};
+
+}  // namespace
+
+struct Controllers::State {
+    struct Pad {
+        SDL_JoystickID id = -1;
+        SDL_GameController* controller = nullptr;
+        int stickX = 0;
+        int stickY = 0;
+        int stickDirection = kNoDirection;  // where the stick last steered
+    };
+
+    KeySink sink;
+    TwoPlayers twoPlayers;
+    std::string library;
+    std::thread starter;            // loads and starts SDL, once
+    std::atomic<bool> done{false};  // the starter has finished
+    bool started = false;           // SDL runs; written by the starter before done
+    bool polling = false;
+    SdlApi sdl;
+    std::vector<Pad> pads;  // in the order they were connected
+
+    Pad* find(SDL_JoystickID id) {
+        const auto pad =
+            std::find_if(pads.begin(), pads.end(), [id](const Pad& p) { return p.id == id; });
+        return pad == pads.end() ? nullptr : &*pad;
+    }
+
+    // Sends a direction of the controller at this place in the connection
+    // order to the snake it steers: in "2 Players" mode the only controller
+    // steers the second snake, and of two or more the first steers the first
+    // snake and the second the second; in the other modes every controller
+    // steers the first snake.
+    void steer(const Pad& pad, int direction) {
+        const auto place = static_cast<std::size_t>(&pad - pads.data());
+        const auto index = static_cast<std::size_t>(direction);
+        if (!twoPlayers()) {
+            sink(kFirstSnakeKeys[index]);
+        } else if (pads.size() == 1 || place == 1) {
+            sink(kSecondSnakeKeys[index]);
+        } else if (place == 0) {
+            sink(kFirstSnakeKeys[index]);
+        }
+        // A third controller and later ones wait for a place.
+    }
+
+    void plugIn(int deviceIndex) {
+        SDL_GameController* controller = sdl.open(deviceIndex);
+        if (controller == nullptr) {
+            return;  // gone again already
+        }
+        const SDL_JoystickID id = sdl.instanceId(sdl.joystickOf(controller));
+        if (find(id) != nullptr) {
+            sdl.close(controller);  // opened before: SDL counts the openings
+            return;
+        }
+        pads.push_back(Pad{id, controller});
+    }
+
+    void unplug(SDL_JoystickID id) {
+        if (Pad* pad = find(id)) {
+            sdl.close(pad->controller);
+            pads.erase(pads.begin() + (pad - pads.data()));
+        }
+    }
+
+    void moveStick(Pad& pad, int axis, int value) {
+        if (axis == SDL_CONTROLLER_AXIS_LEFTX) {
+            pad.stickX = value;
+        } else if (axis == SDL_CONTROLLER_AXIS_LEFTY) {
+            pad.stickY = value;
+        } else {
+            return;
+        }
+        // Only a change of direction steers: a stick held still, or moved
+        // within one direction, does not repeat.
+        const int direction = stickDirection(pad.stickX, pad.stickY);
+        if (direction != pad.stickDirection) {
+            pad.stickDirection = direction;
+            if (direction != kNoDirection) {
+                steer(pad, direction);
+            }
+        }
+    }
+
+    void handle(const SDL_Event& event) {
+        switch (event.type) {
+            case SDL_CONTROLLERDEVICEADDED:
+                plugIn(event.cdevice.which);
+                break;
+            case SDL_CONTROLLERDEVICEREMOVED:
+                unplug(event.cdevice.which);
+                break;
+            case SDL_CONTROLLERBUTTONDOWN:
+                if (Pad* pad = find(event.cbutton.which)) {
+                    const int direction = directionOfButton(event.cbutton.button);
+                    if (direction != kNoDirection) {
+                        steer(*pad, direction);
+                    }
+                }
+                break;
+            case SDL_CONTROLLERAXISMOTION:
+                if (Pad* pad = find(event.caxis.which)) {
+                    moveStick(*pad, event.caxis.axis, event.caxis.value);
+                }
+                break;
+            default:
+                break;
+        }
+    }
+};
+
+Controllers::Controllers(KeySink sink, TwoPlayers twoPlayers, std::string library)
+    : state_(std::make_unique<State>()) {
+    state_->sink = std::move(sink);
+    state_->twoPlayers = std::move(twoPlayers);
+    state_->library = std::move(library);
+}
+
+Controllers::~Controllers() {
+    if (state_->starter.joinable()) {
+        state_->starter.join();
+    }
+    if (state_->started) {
+        for (const State::Pad& pad : state_->pads) {
+            state_->sdl.close(pad.controller);
+        }
+        state_->sdl.quitSubSystem(SDL_INIT_GAMECONTROLLER);
+    }
+    // The library stays loaded: SDL does not expect to be unloaded.
+}
+
+// Loading the library and starting SDL's game controllers takes tens of
+// milliseconds (it looks for devices and reads its mapping database), so a
+// worker does it and the key or click that asked goes on at once.
+void Controllers::prepare() {
+    State& state = *state_;
+    if (state.starter.joinable() || state.done) {
+        return;
+    }
+    state.starter = std::thread([&state] {
+        start(state);
+        state.done.store(true, std::memory_order_release);
+    });
+}
+
+void Controllers::start(State& state) {
+    void* library = ::dlopen(state.library.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (library == nullptr) {
+        qCWarning(lcInput, "no game controllers (%s)", ::dlerror());
+        return;
+    }
+    if (!resolveAll(library, state.sdl)) {
+        qCWarning(lcInput, "no game controllers (%s lacks a function)", state.library.c_str());
+        return;
+    }
+    // The program's own handlers answer SIGINT and SIGTERM; only the
+    // joystick and game-controller subsystems start, no video.
+    state.sdl.setHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    state.started = state.sdl.initSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    if (!state.started) {
+        qCWarning(lcInput, "no game controllers (%s)", state.sdl.getError());
+    }
+    // What SDL keeps for this thread (its error message) goes with it.
+    state.sdl.tlsCleanup();
+}
+
+bool Controllers::ready() {
+    State& state = *state_;
+    if (state.starter.joinable() && state.done.load(std::memory_order_acquire)) {
+        state.starter.join();
+    }
+    return state.done.load(std::memory_order_acquire) && !state.starter.joinable();
+}
+
+void Controllers::poll() {
+    prepare();
+    State& state = *state_;
+    // Until SDL has started, the controllers' events wait in it for a later
+    // reading. A key handled inside a step that is reading the controllers
+    // waits for the outer reading, which takes every event in order.
+    if (!ready() || !state.started || state.polling) {
+        return;
+    }
+    state.polling = true;
+    struct Done {
+        bool& polling;
+        ~Done() { polling = false; }
+    } done{state.polling};
+    state.sdl.update();
+    std::array<SDL_Event, 64> events{};
+    int count = 0;
+    do {
+        count = state.sdl.peepEvents(events.data(), static_cast<int>(events.size()), SDL_GETEVENT,
+                                     SDL_JOYAXISMOTION, SDL_CONTROLLERSENSORUPDATE);
+        for (int i = 0; i < count; ++i) {
+            state.handle(events[static_cast<std::size_t>(i)]);
+        }
+    } while (count == static_cast<int>(events.size()));
+    // Nothing else is read from SDL's queue; it must not fill up.
+    state.sdl.flushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+}
+
+bool Controllers::available() {
+    prepare();
+    if (state_->starter.joinable()) {
+        state_->starter.join();
+    }
+    return state_->started;
+}
+
+int Controllers::connected() const {
+    return static_cast<int>(state_->pads.size());
+}

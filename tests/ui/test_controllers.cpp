@@ -375,8 +375,9 @@ class TestControllers : public QObject {
         QFETCH(QString, mode);
         QFETCH(bool, secondSnake);
         controllers_.reset();
-        std::unique_ptr<MainWindow> window = createMainWindow();
-        window->setWaitFunction([](int) {});
+        MainWindowOptions options;
+        options.wait = [](int) {};
+        std::unique_ptr<MainWindow> window = createMainWindow(options);
         QApplication::setActiveWindow(window.get());
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         window->findChild<QRadioButton*>(mode)->setChecked(true);
@@ -405,7 +406,7 @@ class TestControllers : public QObject {
         pad.release(DirLeft);
         // At a step: the press turns the snake in the step.
         window->ButtonBeginClick();
-        window->stepTimer()->stop();
+        window->findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
         quillbar::SnakeState& snake = secondSnake ? state.snakeTwo : state.snakeOne;
         const int turn = snake.direction == DirUp ? DirDown : DirUp;
         const int headY = snake.headY;

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QLoggingCategory>
 #include <QRadioButton>
+#include <QTimer>
 #include <QtTest>
 
 #include <algorithm>

@@ -22,24 +22,30 @@ pulseaudio --daemonize=no -n --exit-idle-time=-1 --log-target=file:"$work/pulse.
     -L module-null-sink -L "module-native-protocol-unix socket=$socket auth-anonymous=1" &
 pids+=($!)
 export PULSE_SERVER=unix:$socket
-for _ in $(seq 100); do
-    pactl info >/dev/null 2>&1 && break
-    sleep 0.1
-done
-pactl info >/dev/null
+wait_for pactl info || fail "the sound server did not start: $(cat "$work/pulse.log")"
 pactl unload-module module-suspend-on-idle 2>/dev/null || true
 
 echo "== sounds through a real PulseAudio server"
 mkdir "$work/play"
 cd "$work/play"
 "$driver" tones .
+# The sink's monitor gives samples all the time, silence included, so the
+# recording grows by 88,200 bytes a second once the recorder runs.
+recorded_until() {  # recorded_until MICROSECONDS: the recording reaches that time
+    local bytes
+    bytes=$(stat -c %s "$work/recording.raw")
+    ((bytes >= ($1 - recorder_started) * 882 / 10000))
+}
+recorder_started=$(now_us)
 parec --device=@DEFAULT_MONITOR@ --raw --latency-msec=20 \
     --format=s16le --rate=44100 --channels=1 >"$work/recording.raw" &
 recorder=$!
 pids+=("$recorder")
-sleep 3  # the recorder takes a moment to settle
+# The recorder has settled once it has written a few tenths of a second.
+poll 20 recorded_until $((recorder_started + 300000)) || fail "parec records nothing"
 timeout 20 "$driver" play "$work/plays.log"
-sleep 3  # parec writes in blocks
+# parec writes in blocks: wait until it has written a second past the end.
+poll 20 recorded_until $(($(now_us) + 1000000)) || fail "parec stopped recording"
 kill -INT "$recorder"
 wait "$recorder" || true
 "$driver" check "$work/recording.raw" "$work/plays.log"
@@ -53,10 +59,9 @@ cd "$work/fifo"
 game_pid=$!
 pids+=("$game_pid")
 window=$(window_named 'Quillbar By Venmaro') || fail "no main window"
-sleep 0.5
-eval "$(xdotool getwindowgeometry --shell "$window")"  # X, Y
-xdotool mousemove --sync $((X + 621)) $((Y + 20 + 44)) click 1  # Start
-sleep 2
+poll 10 at_its_place "$window" "$main_place" || fail "main window not at its place"
+click_in_main "${start_button[@]}"
+sleep 2  # ten steps of play, eating or not; only the end is checked
 "$close_window" "$window"
 ends_with_code_0 "$game_pid"
 

@@ -8,9 +8,16 @@
 //                               checks a recording (raw s16le, 44100 Hz, mono)
 //
 // The test sounds are steady tones, so a recording shows each one as an
-// unbroken run of loud samples: eat.wav 1000 Hz for 0.150 s, ouch.wav 500 Hz
+// unbroken run of loud samples: eat.wav 1000 Hz for 0.100 s, ouch.wav 500 Hz
 // for 0.420 s, both 22050 Hz mono like the game's own. The eat.wav that
 // replaces it during the play lasts 0.300 s at 44100 Hz stereo.
+//
+// The check is strict about what was heard: how many sounds, in which order,
+// and which (by pitch, at the start and at the end of each). Lengths show
+// whether a sound was heard whole or cut off by the next; on a busy machine
+// the server's timing wavers by tens of milliseconds, so the script spaces
+// its cues such that every wrong outcome is off by 100 ms or more, and the
+// lengths are checked with room for that wavering.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTimer>
@@ -34,16 +41,19 @@ namespace {
 
 using quillbar::Sound;
 
-constexpr double kEatSeconds = 0.150;
+constexpr double kEatSeconds = 0.100;
 constexpr double kOuchSeconds = 0.420;
 constexpr double kLongEatSeconds = 0.300;  // eat.wav as replaced during the play
 constexpr int kRecordRate = 44100;
 // A sound counts as heard whole when the recording is this close to its length:
-// the server may lose a few milliseconds when it restarts a resampled stream
-// on a busy machine. A cut or missed sound is off by far more.
-constexpr double kTolerance = 0.020;
-// Cutting a sound off takes up to one piece that the player has handed over.
-constexpr double kCutTolerance = 0.030;
+// the server may lose a few milliseconds when it restarts a resampled stream,
+// and a short underrun on a busy machine lengthens a sound a little. A sound
+// cut off by the next is off by 100 ms or more.
+constexpr double kTolerance = 0.040;
+// Where a sound cuts another off, the cut falls where the second reached the
+// server: both delays waver on a busy machine. Cutting too late, not at all,
+// or ignoring the second sound is off by 100 ms or more.
+constexpr double kCutTolerance = 0.060;
 
 void writeTone(const std::string& path, double hertz, double seconds, int rate, int channels) {
     const auto frames = static_cast<std::uint32_t>(std::lround(seconds * rate));
@@ -87,7 +97,8 @@ void writeTones(const std::string& dir) {
 }
 
 // What the script does, in milliseconds from its start (half a second after
-// the player was made). Steps of the game come 200 ms apart.
+// the player was made). Steps of the game come 200 ms apart; sounds that
+// must be heard apart leave 100 ms of silence between them.
 enum class Action { Eat, Ouch, LongerEatFile, FifoEatFile };
 struct Cue {
     int ms;
@@ -102,21 +113,22 @@ const std::vector<Cue> kScript = {
     {800, Action::Eat},
     // A skull.
     {1300, Action::Ouch},
-    // A rabbit cuts a skull short.
+    // A rabbit cuts a skull short: 0.100 s of it and the rabbit, 0.200 s.
     {2100, Action::Ouch},
     {2200, Action::Eat},
-    // A rabbit starts a rabbit over.
-    {2800, Action::Eat},
-    {2850, Action::Eat},
-    // eat.wav replaced while the game runs.
-    {3400, Action::LongerEatFile},
+    // eat.wav replaced while the game runs: a stream of its format opens.
+    {2800, Action::LongerEatFile},
+    {2900, Action::Eat},
+    // A rabbit starts a rabbit over halfway: 0.150 s and 0.300 s. Ignoring
+    // the second would give 0.300 s, queueing it 0.600 s.
     {3500, Action::Eat},
+    {3650, Action::Eat},
     // A FIFO named eat.wav is silence, and sound comes back after it.
-    {4100, Action::FifoEatFile},
-    {4200, Action::Eat},
-    {4300, Action::Ouch},
+    {4200, Action::FifoEatFile},
+    {4300, Action::Eat},
+    {4400, Action::Ouch},
 };
-constexpr int kScriptEndMs = 5000;
+constexpr int kScriptEndMs = 5100;
 
 int play(const char* logPath) {
     int argc = 1;
@@ -175,33 +187,36 @@ double pitch(const std::vector<std::int16_t>& samples, std::size_t begin, std::s
 }
 
 // What the recording must show, in order: the length of each unbroken sound,
-// and the pitch of its end. A sound asked for while another plays cuts that
-// one off and follows it at once, so the two make one unbroken sound.
+// and the pitch of its start and of its end. A sound asked for while another
+// plays cuts that one off and follows it at once, so the two make one
+// unbroken sound.
 struct Heard {
     double seconds;
-    double hertz;
-    bool cut = false;  // one sound cut off by the next
+    double hertz;       // at the end
+    double startHertz;  // at the start
+    bool cut = false;   // one sound cut off by the next
 };
 
 std::vector<Heard> expectedFrom(const char* logPath) {
     std::vector<Heard> heard;
     std::ifstream log(logPath);
     double at = 0, seconds = 0, hertz = 0;
-    double start = 0, end = -1, endHertz = 0;  // of the sound being heard
+    double start = 0, end = -1, endHertz = 0, startHertz = 0;  // of the sound being heard
     while (log >> at >> seconds >> hertz) {
         const bool cuts = at < end;
         if (cuts) {
             heard.pop_back();
         } else {
             start = at;
+            startHertz = hertz;
         }
         if (seconds > 0) {
             end = at + seconds;
             endHertz = hertz;
-            heard.push_back({end - start, hertz, cuts});
+            heard.push_back({end - start, hertz, startHertz, cuts});
         } else {
             if (cuts && at > start) {
-                heard.push_back({at - start, endHertz, true});
+                heard.push_back({at - start, endHertz, startHertz, true});
             }
             end = at;
         }
@@ -237,18 +252,24 @@ int check(const char* path, const char* logPath) {
     std::printf("recorded %.2f s, %zu sounds\n", static_cast<double>(samples.size()) / kRecordRate,
                 runs.size());
     bool ok = runs.size() == expected.size();
+    // The pitch over the first and the last 50 ms of a run (all of a shorter one).
+    const std::size_t window = kRecordRate / 20;
     for (std::size_t i = 0; i < runs.size(); ++i) {
-        const double seconds = static_cast<double>(runs[i].end - runs[i].begin) / kRecordRate;
-        const double hertz = pitch(samples, runs[i].end - kRecordRate / 10, runs[i].end);
-        const double start = static_cast<double>(runs[i].begin - runs[0].begin) / kRecordRate;
+        const Run& run = runs[i];
+        const double seconds = static_cast<double>(run.end - run.begin) / kRecordRate;
+        const double startHertz = pitch(samples, run.begin, std::min(run.end, run.begin + window));
+        const double hertz =
+            pitch(samples, run.end - std::min(run.end - run.begin, window), run.end);
+        const double start = static_cast<double>(run.begin - runs[0].begin) / kRecordRate;
         bool good = i < expected.size() &&
                     std::abs(seconds - expected[i].seconds) <=
                         (expected[i].cut ? kCutTolerance : kTolerance) &&
+                    std::abs(startHertz - expected[i].startHertz) <= 50 &&
                     std::abs(hertz - expected[i].hertz) <= 50;
-        std::printf("  at %6.3f s: %.3f s at %4.0f Hz", start, seconds, hertz);
+        std::printf("  at %6.3f s: %.3f s, %4.0f to %4.0f Hz", start, seconds, startHertz, hertz);
         if (i < expected.size()) {
-            std::printf("  (want %.3f s at %4.0f Hz)%s", expected[i].seconds, expected[i].hertz,
-                        good ? "" : "  WRONG");
+            std::printf("  (want %.3f s, %4.0f to %4.0f Hz)%s", expected[i].seconds,
+                        expected[i].startHertz, expected[i].hertz, good ? "" : "  WRONG");
         }
         std::printf("\n");
         ok = ok && good;

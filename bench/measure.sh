@@ -4,8 +4,10 @@
 # program under Xvfb, beside a bare Qt window of the same size started in the
 # same X session, and the delay and memory of the sound path against a
 # private PulseAudio server.
-# Usage: bench/measure.sh [BUILD_DIR]   (default build/app, built by scripts/test.sh)
-# RUNS (default 7) sets how many start-ups of each program are timed.
+# Usage: bench/measure.sh [BUILD_DIR [PART...]]
+#   BUILD_DIR defaults to build/app (built by scripts/test.sh); PART is any of
+#   steps, drawings, pictures, sounds, startup (default: all of them).
+# RUNS (default 9) sets how many rounds of start-ups are timed.
 set -euo pipefail
 
 # Inside one X server: the bare window and the game start in turn, one
@@ -39,19 +41,33 @@ fi
 script=$(realpath "$0")
 cd "$(dirname "$0")/.."
 build=$(realpath "${1:-build/app}")
-runs=${RUNS:-7}
+parts=("${@:2}")
+((${#parts[@]})) || parts=(steps drawings pictures sounds startup)
+runs=${RUNS:-9}
+wanted() {
+    [[ " ${parts[*]} " == *" $1 "* ]]
+}
 
-echo "== game steps (ns per step)"
-"$build/bench/bench_engine"
-echo
-echo "== board drawings (us per drawing)"
-"$build/bench/bench_board"
-echo
-echo "== one drawing with each kind of file as the food picture (us, peak memory growth)"
-"$build/bench/bench_pictures"
-echo
-echo "== sounds (eat.wav from media/, private PulseAudio server)"
-bash bench/sound_latency.sh "$build/bench/sound_latency" media
+if wanted steps; then
+    echo "== game steps (ns per step)"
+    "$build/bench/bench_engine"
+    echo
+fi
+if wanted drawings; then
+    echo "== board drawings (us per drawing)"
+    "$build/bench/bench_board"
+    echo
+fi
+if wanted pictures; then
+    echo "== one drawing with each kind of file as the food picture (us, peak memory growth)"
+    "$build/bench/bench_pictures"
+    echo
+fi
+if wanted sounds; then
+    echo "== sounds (eat.wav from media/, private PulseAudio server)"
+    bash bench/sound_latency.sh "$build/bench/sound_latency" media
+fi
+wanted startup || exit 0
 
 echo "== start-up (from media/, under Xvfb): start to visible window, resident memory 3 s later"
 cd media
@@ -67,11 +83,10 @@ echo
 echo "medians of $runs runs each, taken in turn:"
 printf '  %-32s %8.1f ms %7.1f MB\n' "bare Qt window (1025 x 670)" "$bare_ms" "$bare_mb" \
     "Quillbar" "$game_ms" "$game_mb"
-awk -v bt="$bare_ms" -v bm="$bare_mb" -v gt="$game_ms" -v gm="$game_mb" 'BEGIN {
-    printf "  Quillbar against the bare window: %+.1f ms to the visible window, %.2fx the memory\n",
-        gt - bt, gm / bm
-}'
-# The same, round by round: steadier when the machine's speed drifts.
+# Round by round: steady when the machine's speed drifts between rounds.
 round_ms=$(awk '$1 == "bare" {b = $2} $1 == "game" {print "round", $2 - b}' <<<"$results" |
     median round 2)
-echo "  median of the differences within each round: $(printf '%+.1f' "$round_ms") ms"
+awk -v d="$round_ms" -v bm="$bare_mb" -v gm="$game_mb" 'BEGIN {
+    printf "  Quillbar against the bare window: %+.1f ms to the visible window (median of the\n", d
+    printf "  differences within each round), %.2fx the resident memory\n", gm / bm
+}'

@@ -1,9 +1,12 @@
-// Starts the game and prints how long it takes until its main window is
-// mapped on the X server, then its resident memory three seconds later.
+// Starts the game and prints how long it takes from its exec until the X
+// server maps its main window, then its resident memory three seconds later.
+// It listens on the root window (SubstructureNotifyMask), so the map is seen
+// when it happens, without polling.
 // Usage (inside an X server): startup_probe GAME [RUNS]
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -52,20 +55,26 @@ Run measureOnce(Display* display, const char* game) {
     XSelectInput(display, root, SubstructureNotifyMask);
     XSync(display, True);
 
+    // posix_spawn returns once the child has called exec, so the clock
+    // starts at the exec, not at a copy of this process.
+    pid_t pid = 0;
+    char* arguments[] = {const_cast<char*>(game), nullptr};
     const auto start = std::chrono::steady_clock::now();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        execl(game, game, static_cast<char*>(nullptr));
-        _exit(127);
+    if (posix_spawn(&pid, game, nullptr, nullptr, arguments, environ) != 0) {
+        std::perror(game);
+        std::exit(1);
     }
     double milliseconds = -1;
     while (milliseconds < 0) {
         XEvent event;
         XNextEvent(display, &event);
-        if (event.type == MapNotify && hasTitle(display, event.xmap.window)) {
-            milliseconds =
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                    .count();
+        if (event.type != MapNotify) {
+            continue;
+        }
+        // Stamped before asking the window's title, which takes a round trip.
+        const auto mapped = std::chrono::steady_clock::now();
+        if (hasTitle(display, event.xmap.window)) {
+            milliseconds = std::chrono::duration<double, std::milli>(mapped - start).count();
         }
     }
     std::this_thread::sleep_for(std::chrono::seconds(3));

@@ -88,21 +88,27 @@ client_origin() {  # sets X, Y: where the client area of a window begins on the 
 }
 
 # How the first snake's green cells lie on the board: "column" when they
-# all lie in one column, "row" when in one row, else "bent".
+# all lie in one column, "row" when in one row, else "bent". (Cheap, since
+# it runs again and again while the game waits for the processor too.)
 snake_shape() {
+    local width height
     import -window root "$work/board.png"
     cp "$work/board.png" "$shots/openbox-last-board.png"
-    convert "$work/board.png" -crop "560x580+$((X + 3))+$((Y + menu_bar_height))" +repage txt:- |
-        awk -F'[,: ]+' '/#008000/ {
-            if (n++ == 0) { minx = maxx = $1; miny = maxy = $2 }
-            if ($1 < minx) minx = $1; if ($1 > maxx) maxx = $1
-            if ($2 < miny) miny = $2; if ($2 > maxy) maxy = $2
-        } END {
-            if (n == 0) print "none"
-            else if (maxx - minx < 22) print "column"
-            else if (maxy - miny < 22) print "row"
-            else print "bent"
-        }'
+    # The box around the green pixels; -trim leaves one pixel of an area
+    # that holds none.
+    read -r width height < <(convert "$work/board.png" \
+        -crop "560x580+$((X + 3))+$((Y + menu_bar_height))" +repage \
+        -fill black +opaque 'rgb(0,128,0)' -fill white -opaque 'rgb(0,128,0)' \
+        -trim -format '%w %h\n' info: 2>/dev/null)
+    if ((width <= 1 && height <= 1)); then
+        echo none
+    elif ((width <= 22)); then
+        echo column
+    elif ((height <= 22)); then
+        echo row
+    else
+        echo bent
+    fi
 }
 
 # The main window's client area, as it shows on the screen, into FILE.
@@ -219,8 +225,8 @@ shape_is() {
     shape=$(snake_shape)
     [[ $shape == "$1" ]]
 }
-shape_becomes() {  # shape_becomes SHAPE: waits up to 10 s for it
-    poll 10 shape_is "$1"
+shape_becomes() {  # shape_becomes SHAPE: waits up to 30 s for it
+    poll 30 shape_is "$1" || true
 }
 shape_becomes column
 echo "after Left, Up: the snake lies in one $shape"

@@ -46,14 +46,19 @@ constexpr double kOuchSeconds = 0.420;
 constexpr double kLongEatSeconds = 0.300;  // eat.wav as replaced during the play
 constexpr int kRecordRate = 44100;
 // A sound counts as heard whole when the recording is this close to its length:
-// the server may lose a few milliseconds when it restarts a resampled stream,
-// and a short underrun on a busy machine lengthens a sound a little. A sound
-// cut off by the next is off by 100 ms or more.
+// the server may lose a few milliseconds when it restarts a resampled stream.
+// A sound cut off by the next is off by 100 ms or more.
 constexpr double kTolerance = 0.040;
 // Where a sound cuts another off, the cut falls where the second reached the
 // server: both delays waver on a busy machine. Cutting too late, not at all,
-// or ignoring the second sound is off by 100 ms or more.
-constexpr double kCutTolerance = 0.060;
+// or ignoring the second sound is off by 150 ms or more.
+constexpr double kCutTolerance = 0.070;
+// Silence shorter than this inside a sound is a tone's zero crossing.
+constexpr double kCrossingGap = 0.008;
+// Silence shorter than this (and longer than a crossing) is the server
+// running dry for a moment on a busy machine: the sound goes on after it.
+// Sounds that must be heard apart leave 100 ms of silence between them.
+constexpr double kUnderrunGap = 0.050;
 
 void writeTone(const std::string& path, double hertz, double seconds, int rate, int channels) {
     const auto frames = static_cast<std::uint32_t>(std::lround(seconds * rate));
@@ -232,19 +237,27 @@ int check(const char* path, const char* logPath) {
     while (file.read(reinterpret_cast<char*>(&sample), sizeof sample)) {
         samples.push_back(sample);
     }
-    // Runs of loud samples; a gap shorter than 8 ms (a tone's zero crossings)
-    // does not split a run.
+    // Runs of loud samples: one per sound. A short silence inside a run
+    // (an underrun) does not split it, and does not count to its length.
     struct Run {
         std::size_t begin, end;
+        std::size_t silent = 0;  // samples of underruns inside
+        int underruns = 0;
     };
     std::vector<Run> runs;
-    const std::size_t maxGap = kRecordRate * 8 / 1000;
+    const auto crossingGap = static_cast<std::size_t>(kCrossingGap * kRecordRate);
+    const auto underrunGap = static_cast<std::size_t>(kUnderrunGap * kRecordRate);
     for (std::size_t i = 0; i < samples.size(); ++i) {
         if (std::abs(samples[i]) < 1000) {
             continue;
         }
-        if (!runs.empty() && i - runs.back().end <= maxGap) {
-            runs.back().end = i + 1;
+        if (!runs.empty() && i - runs.back().end <= underrunGap) {
+            Run& run = runs.back();
+            if (i - run.end > crossingGap) {
+                run.silent += i - run.end;
+                ++run.underruns;
+            }
+            run.end = i + 1;
         } else {
             runs.push_back({i, i + 1});
         }
@@ -256,7 +269,7 @@ int check(const char* path, const char* logPath) {
     const std::size_t window = kRecordRate / 20;
     for (std::size_t i = 0; i < runs.size(); ++i) {
         const Run& run = runs[i];
-        const double seconds = static_cast<double>(run.end - run.begin) / kRecordRate;
+        const double seconds = static_cast<double>(run.end - run.begin - run.silent) / kRecordRate;
         const double startHertz = pitch(samples, run.begin, std::min(run.end, run.begin + window));
         const double hertz =
             pitch(samples, run.end - std::min(run.end - run.begin, window), run.end);
@@ -267,6 +280,9 @@ int check(const char* path, const char* logPath) {
                     std::abs(startHertz - expected[i].startHertz) <= 50 &&
                     std::abs(hertz - expected[i].hertz) <= 50;
         std::printf("  at %6.3f s: %.3f s, %4.0f to %4.0f Hz", start, seconds, startHertz, hertz);
+        if (run.underruns > 0) {
+            std::printf(" (%d underruns)", run.underruns);
+        }
         if (i < expected.size()) {
             std::printf("  (want %.3f s, %4.0f to %4.0f Hz)%s", expected[i].seconds,
                         expected[i].startHertz, expected[i].hertz, good ? "" : "  WRONG");

@@ -12,7 +12,7 @@ set -euo pipefail
 
 # Inside one X server: the bare window and the game start in turn, one
 # start-up each per round, so that a slower spell of the machine falls on
-# both alike. Each line printed: NAME MILLISECONDS MEGABYTES.
+# both alike. Each line printed: NAME MILLISECONDS MEGABYTES PROCESSOR_MS.
 startups() {
     local probe=$1 bare=$2 game=$3 runs=$4 round name program line
     for ((round = 1; round <= runs; ++round)); do
@@ -20,8 +20,9 @@ startups() {
             program=$bare
             [[ $name == game ]] && program=$game
             line=$("$probe" "$program" 1 | grep '^run 1:')
-            # "run 1: window mapped after 63.2 ms, resident 29.8 MB 3 s later"
-            awk -v name="$name" '{print name, $6, $9}' <<<"$line"
+            # "run 1: window mapped after 63.2 ms, resident 29.8 MB 3 s later,
+            #  41.0 ms on a processor until mapped"
+            awk -v name="$name" '{print name, $6, $9, $14}' <<<"$line"
         done
     done
 }
@@ -73,7 +74,7 @@ echo "== start-up (from media/, under Xvfb): start to visible window, resident m
 cd media
 results=$(xvfb-run -a -s "-screen 0 1280x1024x24" bash "$script" --startups \
     "$build/bench/startup_probe" "$build/bench/bare_window" "$build/app/quillbar" "$runs")
-awk '{printf "%-5s %8.1f ms %7.1f MB\n", $1, $2, $3}' <<<"$results"
+awk '{printf "%-5s %8.1f ms %7.1f MB %8.1f ms on a processor\n", $1, $2, $3, $4}' <<<"$results"
 
 bare_ms=$(median bare 2 <<<"$results")
 bare_mb=$(median bare 3 <<<"$results")
@@ -86,7 +87,12 @@ printf '  %-32s %8.1f ms %7.1f MB\n' "bare Qt window (1025 x 670)" "$bare_ms" "$
 # Round by round: steady when the machine's speed drifts between rounds.
 round_ms=$(awk '$1 == "bare" {b = $2} $1 == "game" {print "round", $2 - b}' <<<"$results" |
     median round 2)
-awk -v d="$round_ms" -v bm="$bare_mb" -v gm="$game_mb" 'BEGIN {
+# The processor time until the window was mapped: what the program itself
+# spent, without the waits for a processor that a busy machine adds.
+round_cpu=$(awk '$1 == "bare" {b = $4} $1 == "game" {print "round", $4 - b}' <<<"$results" |
+    median round 2)
+awk -v d="$round_ms" -v c="$round_cpu" -v bm="$bare_mb" -v gm="$game_mb" 'BEGIN {
     printf "  Quillbar against the bare window: %+.1f ms to the visible window (median of the\n", d
-    printf "  differences within each round), %.2fx the resident memory\n", gm / bm
+    printf "  differences within each round), %+.1f ms on a processor, %.2fx the resident memory\n",
+        c, gm / bm
 }'

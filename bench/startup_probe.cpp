@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -45,9 +46,28 @@ long residentKilobytes(pid_t pid) {
     return -1;
 }
 
+// The time that all of the program's threads have spent on a processor, in
+// milliseconds: on a busy machine it wavers far less than the time to the
+// window, which also counts the waits for a free processor.
+double processorMilliseconds(pid_t pid) {
+    namespace fs = std::filesystem;
+    double total = 0;
+    std::error_code error;
+    for (const auto& task :
+         fs::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
+        std::ifstream schedstat(task.path() / "schedstat");
+        double nanoseconds = 0;
+        if (schedstat >> nanoseconds) {
+            total += nanoseconds / 1e6;
+        }
+    }
+    return total;
+}
+
 struct Run {
     double milliseconds;
     long residentKb;
+    double processorMs;  // until the window was mapped
 };
 
 Run measureOnce(Display* display, const char* game) {
@@ -65,6 +85,7 @@ Run measureOnce(Display* display, const char* game) {
         std::exit(1);
     }
     double milliseconds = -1;
+    double processorMs = 0;
     while (milliseconds < 0) {
         XEvent event;
         XNextEvent(display, &event);
@@ -75,13 +96,14 @@ Run measureOnce(Display* display, const char* game) {
         const auto mapped = std::chrono::steady_clock::now();
         if (hasTitle(display, event.xmap.window)) {
             milliseconds = std::chrono::duration<double, std::milli>(mapped - start).count();
+            processorMs = processorMilliseconds(pid);
         }
     }
     std::this_thread::sleep_for(std::chrono::seconds(3));
     const long resident = residentKilobytes(pid);
     kill(pid, SIGTERM);
     waitpid(pid, nullptr, 0);
-    return {milliseconds, resident};
+    return {milliseconds, resident, processorMs};
 }
 
 }  // namespace
@@ -101,8 +123,10 @@ int main(int argc, char* argv[]) {
     std::vector<long> memory;
     for (int i = 0; i < runs; ++i) {
         const Run run = measureOnce(display, argv[1]);
-        std::printf("run %d: window mapped after %.1f ms, resident %.1f MB 3 s later\n", i + 1,
-                    run.milliseconds, static_cast<double>(run.residentKb) / 1024.0);
+        std::printf(
+            "run %d: window mapped after %.1f ms, resident %.1f MB 3 s later, %.1f ms on a "
+            "processor until mapped\n",
+            i + 1, run.milliseconds, static_cast<double>(run.residentKb) / 1024.0, run.processorMs);
         times.push_back(run.milliseconds);
         memory.push_back(run.residentKb);
     }

@@ -47,8 +47,9 @@ long residentKilobytes(pid_t pid) {
 }
 
 // The time that all of the program's threads have spent on a processor, in
-// milliseconds: on a busy machine it wavers far less than the time to the
-// window, which also counts the waits for a free processor.
+// milliseconds. It leaves out the waits for a free processor that a busy
+// machine adds to the time to the window; read when the probe hears of the
+// map, it may hold a little of the first paint that follows the map.
 double processorMilliseconds(pid_t pid) {
     namespace fs = std::filesystem;
     double total = 0;

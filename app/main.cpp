@@ -52,8 +52,8 @@ void print(std::FILE* stream, const QString& text) {
 // system is opened, so that these work in a terminal with no display.
 // Returns the exit code when the program should end here.
 std::optional<int> answerCommandLine(int argc, char* argv[]) {
-    if (argc < 1) {
-        return std::nullopt;
+    if (argc < 2) {
+        return std::nullopt;  // nothing to answer: start at once
     }
     // The usage names the command, not the path it was started by.
     QByteArray command = QByteArrayLiteral("quillbar");

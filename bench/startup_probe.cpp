@@ -1,9 +1,12 @@
-// Starts the game and prints how long it takes until its main window is
-// mapped on the X server, then its resident memory three seconds later.
+// Starts the game and prints how long it takes from its exec until the X
+// server maps its main window, then its resident memory three seconds later.
+// It listens on the root window (SubstructureNotifyMask), so the map is seen
+// when it happens, without polling.
 // Usage (inside an X server): startup_probe GAME [RUNS]
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -42,9 +46,29 @@ long residentKilobytes(pid_t pid) {
     return -1;
 }
 
+// The time that all of the program's threads have spent on a processor, in
+// milliseconds. It leaves out the waits for a free processor that a busy
+// machine adds to the time to the window; read when the probe hears of the
+// map, it may hold a little of the first paint that follows the map.
+double processorMilliseconds(pid_t pid) {
+    namespace fs = std::filesystem;
+    double total = 0;
+    std::error_code error;
+    for (const auto& task :
+         fs::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
+        std::ifstream schedstat(task.path() / "schedstat");
+        double nanoseconds = 0;
+        if (schedstat >> nanoseconds) {
+            total += nanoseconds / 1e6;
+        }
+    }
+    return total;
+}
+
 struct Run {
     double milliseconds;
     long residentKb;
+    double processorMs;  // until the window was mapped
 };
 
 Run measureOnce(Display* display, const char* game) {
@@ -52,27 +76,35 @@ Run measureOnce(Display* display, const char* game) {
     XSelectInput(display, root, SubstructureNotifyMask);
     XSync(display, True);
 
+    // posix_spawn returns once the child has called exec, so the clock
+    // starts at the exec, not at a copy of this process.
+    pid_t pid = 0;
+    char* arguments[] = {const_cast<char*>(game), nullptr};
     const auto start = std::chrono::steady_clock::now();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        execl(game, game, static_cast<char*>(nullptr));
-        _exit(127);
+    if (posix_spawn(&pid, game, nullptr, nullptr, arguments, environ) != 0) {
+        std::perror(game);
+        std::exit(1);
     }
     double milliseconds = -1;
+    double processorMs = 0;
     while (milliseconds < 0) {
         XEvent event;
         XNextEvent(display, &event);
-        if (event.type == MapNotify && hasTitle(display, event.xmap.window)) {
-            milliseconds =
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                    .count();
+        if (event.type != MapNotify) {
+            continue;
+        }
+        // Stamped before asking the window's title, which takes a round trip.
+        const auto mapped = std::chrono::steady_clock::now();
+        if (hasTitle(display, event.xmap.window)) {
+            milliseconds = std::chrono::duration<double, std::milli>(mapped - start).count();
+            processorMs = processorMilliseconds(pid);
         }
     }
     std::this_thread::sleep_for(std::chrono::seconds(3));
     const long resident = residentKilobytes(pid);
     kill(pid, SIGTERM);
     waitpid(pid, nullptr, 0);
-    return {milliseconds, resident};
+    return {milliseconds, resident, processorMs};
 }
 
 }  // namespace
@@ -92,8 +124,10 @@ int main(int argc, char* argv[]) {
     std::vector<long> memory;
     for (int i = 0; i < runs; ++i) {
         const Run run = measureOnce(display, argv[1]);
-        std::printf("run %d: window mapped after %.1f ms, resident %.1f MB 3 s later\n", i + 1,
-                    run.milliseconds, static_cast<double>(run.residentKb) / 1024.0);
+        std::printf(
+            "run %d: window mapped after %.1f ms, resident %.1f MB 3 s later, %.1f ms on a "
+            "processor until mapped\n",
+            i + 1, run.milliseconds, static_cast<double>(run.residentKb) / 1024.0, run.processorMs);
         times.push_back(run.milliseconds);
         memory.push_back(run.residentKb);
     }

@@ -3,7 +3,14 @@
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
+#include <QIconEngine>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
+
+#include <functional>
+#include <utility>
 
 #include <cstdio>
 #include <cstring>
@@ -31,6 +38,72 @@ void writeMessage(QtMsgType type, const QMessageLogContext& context, const QStri
     qtMessageHandler(type, context, message);
 }
 
+// An icon that is made at its first use: whatever asks about it or paints it
+// gets the made icon's answer.
+class DeferredIconEngine : public QIconEngine {
+  public:
+    explicit DeferredIconEngine(std::function<QIcon()> make) : make_(std::move(make)) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return icon().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
+                         qreal scale) override {
+        return icon().pixmap(size, scale, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return icon().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return icon().availableSizes(mode, state);
+    }
+    QString iconName() override { return icon().name(); }
+    bool isNull() override { return icon().isNull(); }
+    QString key() const override { return QStringLiteral("DeferredIconEngine"); }
+    QIconEngine* clone() const override { return new DeferredIconEngine(*this); }
+
+  private:
+    const QIcon& icon() {
+        if (make_) {
+            icon_ = make_();
+            make_ = nullptr;
+        }
+        return icon_;
+    }
+
+    std::function<QIcon()> make_;
+    QIcon icon_;
+};
+
+// Fusion, whose standard icons (the menu bar's arrow for menus that do not
+// fit, a message box's sign) are read from their files when they are first
+// used, not when a control that holds one is made: the first picture read
+// loads every image plugin that Qt has, which the start-up would wait for.
+class ApplicationStyle : public QProxyStyle {
+  public:
+    ApplicationStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+    QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption* option,
+                       const QWidget* widget) const override {
+        // Of the option, only the direction counts for a standard icon.
+        const Qt::LayoutDirection direction =
+            option != nullptr ? option->direction : QGuiApplication::layoutDirection();
+        return QIcon(new DeferredIconEngine([base = QPointer<QStyle>(baseStyle()), standardIcon,
+                                             direction, owner = QPointer<const QWidget>(widget)] {
+            if (base.isNull()) {
+                return QIcon();
+            }
+            QStyleOption made;
+            made.direction = direction;
+            return base->standardIcon(standardIcon, &made, owner.data());
+        }));
+    }
+};
+
 }  // namespace
 
 void writeGameMessagesAsTheyAre() {
@@ -39,7 +112,7 @@ void writeGameMessagesAsTheyAre() {
 
 void configureApplication(QApplication& app) {
     QApplication::setApplicationName(QStringLiteral("Quillbar"));
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(new ApplicationStyle);
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Monotype Corsiva"), QStringLiteral("Z003"));
     QFont::insertSubstitution(QStringLiteral("Times New Roman"),
@@ -49,7 +122,7 @@ void configureApplication(QApplication& app) {
     QApplication::setFont(font);
     // The program's icon, on the ground of the window manager's choosing.
     QApplication::setWindowIcon(
-        QIcon(withTransparentGround(QImage(QStringLiteral(":/images/MAINICON.bmp")))));
+        QIcon(withTransparentGround(readStoredPicture(QStringLiteral(":/images/MAINICON.bmp")))));
     app.setQuitOnLastWindowClosed(false);  // closing the main window quits
 }
 

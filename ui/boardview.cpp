@@ -40,14 +40,20 @@ QImage roundedTile(QRgb colour) {
 
 BoardView::BoardView(QWidget* parent)
     : QWidget(parent),
-      surface_(553, 569, QImage::Format_RGB32),
       silver_(squareTile(kSilver)),
       navy_(squareTile(kNavy)),
       green_(roundedTile(kGreen)),
       olive_(roundedTile(kOlive)) {
-    surface_.fill(kBlack);
     setAttribute(Qt::WA_OpaquePaintEvent);
     installPictureAccessibility();
+}
+
+QImage& BoardView::preparedSurface() const {
+    if (surface_.isNull()) {
+        surface_ = QImage(553, 569, QImage::Format_RGB32);
+        surface_.fill(kBlack);
+    }
+    return surface_;
 }
 
 void BoardView::drawBoard(const quillbar::Board& board) {
@@ -71,7 +77,7 @@ void BoardView::drawBoard(const quillbar::Board& board) {
 }
 
 void BoardView::drawCells(const quillbar::Board& board) {
-    QPainter painter(&surface_);
+    QPainter painter(&preparedSurface());
     if (inSystemPaint_) {
         painter.setClipRegion(clip_);
     }
@@ -117,9 +123,10 @@ void BoardView::paintEvent(QPaintEvent* event) {
         // The window system lost what we showed: clear to the window's black
         // and draw the board again, clipped to the damaged area.
         {
-            QPainter clearer(&surface_);
+            QImage& surface = preparedSurface();
+            QPainter clearer(&surface);
             clearer.setClipRegion(event->region());
-            clearer.fillRect(surface_.rect(), QColor(kBlack));
+            clearer.fillRect(surface.rect(), QColor(kBlack));
         }
         clip_ = event->region();
         inSystemPaint_ = true;
@@ -130,6 +137,6 @@ void BoardView::paintEvent(QPaintEvent* event) {
     }
     QPainter painter(this);
     for (const QRect& rect : event->region()) {
-        painter.drawImage(rect.topLeft(), surface_, rect);
+        painter.drawImage(rect.topLeft(), preparedSurface(), rect);
     }
 }

@@ -33,15 +33,18 @@ class BoardView : public QWidget {
     void drawBoard(const quillbar::Board& board);
 
     // What the view shows: every paint copies it to the screen.
-    const QImage& surface() const { return surface_; }
+    const QImage& surface() const { return preparedSurface(); }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
     void drawCells(const quillbar::Board& board);
+    // The surface, made black at its first use: the first paint comes after
+    // the window is on the screen, so start-up does not wait for it.
+    QImage& preparedSurface() const;
 
-    QImage surface_;
+    mutable QImage surface_;
     QImage silver_;
     QImage navy_;
     QImage green_;  // rounded, transparent corners

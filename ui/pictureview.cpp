@@ -1,19 +1,45 @@
 #include "pictureview.h"
 
+#include <QFileInfo>
+#include <QImageReader>
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <utility>
 
 #include "boardaccessibility.h"
 
+// Left-out pixels become fully transparent, all others keep their colour:
+// the same pixels as a mask of the ground's colour, made in one pass over
+// the picture (or over its colour table), which the program's icon needs at
+// every start.
 QPixmap withTransparentGround(const QImage& picture) {
-    QPixmap pixmap = QPixmap::fromImage(picture);
-    if (!pixmap.isNull()) {
-        const QColor ground = picture.pixelColor(0, picture.height() - 1);
-        pixmap.setMask(pixmap.createMaskFromColor(ground, Qt::MaskInColor));
+    if (picture.isNull()) {
+        return {};
     }
-    return pixmap;
+    const QRgb ground = picture.pixel(0, picture.height() - 1);
+    const auto leftOut = [ground](QRgb colour) { return colour == ground ? QRgb{0} : colour; };
+    QImage image;
+    if (picture.colorCount() > 0) {
+        image = picture;
+        QList<QRgb> table = image.colorTable();
+        std::transform(table.cbegin(), table.cend(), table.begin(), leftOut);
+        image.setColorTable(table);
+    } else {
+        image = picture.convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < image.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+            std::transform(line, line + image.width(), line, leftOut);
+        }
+    }
+    return QPixmap::fromImage(std::move(image));
+}
+
+QImage readStoredPicture(const QString& path) {
+    QImageReader reader(path, QFileInfo(path).suffix().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
 }
 
 PictureView::PictureView(QWidget* parent) : QWidget(parent) {
@@ -23,7 +49,7 @@ PictureView::PictureView(QWidget* parent) : QWidget(parent) {
 
 void PictureView::setPictureFile(const QString& path) {
     pictureFile_ = path;
-    picture_ = QImage(path);
+    picture_ = readStoredPicture(path);
     pictureChanged();
 }
 

@@ -18,6 +18,12 @@ class QPaintEvent;
 // The picture with every pixel of its bottom-left pixel's colour left out.
 QPixmap withTransparentGround(const QImage& picture);
 
+// Reads a stored picture (a .bmp or another format that Qt reads by itself)
+// by its name's suffix. Unlike QImage(path) it loads no image plugin to ask
+// whether it would know the format better, which costs a few milliseconds
+// at the program's start; an empty image when it cannot be read.
+QImage readStoredPicture(const QString& path);
+
 class PictureView : public QWidget {
     Q_OBJECT
     // Both can be given in a .ui layout as properties of the promoted widget.

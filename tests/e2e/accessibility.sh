@@ -7,44 +7,11 @@
 set -euo pipefail
 game=$1 media=$2
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=tests/e2e/common.sh
+source "$here/common.sh"
 
-work=$(mktemp -d)
 mkdir -m 700 "$work/run"
 export XDG_RUNTIME_DIR="$work/run" HOME="$work"
-pids=()
-
-# Stops the given processes and everything they started, children first.
-stop_tree() {
-    local pid child
-    for pid in "$@"; do
-        for child in $(pgrep -P "$pid" || true); do
-            stop_tree "$child"
-        done
-        kill "$pid" 2>/dev/null || true
-    done
-}
-cleanup() {
-    local i
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-        stop_tree "${pids[i]}"
-    done
-    for pid in "${pids[@]}"; do
-        wait "$pid" 2>/dev/null || true
-    done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-# Waits up to 10 s for a command to succeed.
-wait_for() {
-    local i
-    for ((i = 0; i < 100; i++)); do
-        "$@" >/dev/null 2>&1 && return 0
-        sleep 0.1
-    done
-    echo "gave up waiting for: $*" >&2
-    return 1
-}
 
 dbus-daemon --session --nofork --nopidfile --address="unix:path=$work/bus" &
 pids+=($!)

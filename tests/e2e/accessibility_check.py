@@ -58,6 +58,17 @@ def pump(seconds):
     loop.run()
 
 
+def pump_until(condition, seconds=10):
+    """Lets the event loop run until the condition holds (True) or the
+    seconds have passed (False): on a busy machine events come late."""
+    deadline = time.monotonic() + seconds
+    while not condition():
+        if time.monotonic() >= deadline:
+            return False
+        pump(0.1)
+    return True
+
+
 def key(*keys):
     subprocess.run(["xdotool", "key", "--delay", "80", *keys], check=True)
     pump(0.3)
@@ -155,6 +166,7 @@ def main():
     check(focused(frame) == "Game level", f"the focus starts on Game level ({focused(frame)})")
     for name in ["Level number", "Start game", "Pause", "Step"]:
         key("Tab")
+        pump_until(lambda name=name: focused(frame) == name)
         check(focused(frame) == name, f"Tab reaches {name} ({focused(frame)})")
 
     # Step before the first game ends the first snake: heard once, although
@@ -173,12 +185,18 @@ def main():
     pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
     pump(0.5)
     key("space")
-    pump(4.5)  # the blink and the hold of two seconds
+
+    def game_over_heard():
+        return any("Game Over!" in (source.name or "") for source in heard)
+
+    pump_until(game_over_heard, 20)
+    pump(4.5)  # the blink and the hold of two seconds: no second announcement
     pyatspi.Registry.deregisterEventListener(on_name, "object:property-change:accessible-name")
     pyatspi.Registry.deregisterEventListener(on_showing, "object:state-changed:showing")
     game_over = [source.name for source in heard if "Game Over!" in (source.name or "")]
     print(f"game-over announcements {game_over}; 'showing' events from the blink {len(blinks)}")
     check(game_over == ['Player 1 : "Game Over!"'], "the game over is announced once")
+    pump_until(lambda: focused(frame) == "Steering keys")
     check(focused(frame) == "Steering keys", f"the focus is on the sink ({focused(frame)})")
 
     # The Help windows: opened by the menu's access keys, closed by the
@@ -201,11 +219,12 @@ def main():
     # Start with the keyboard: from the sink, Tab wraps round to the start.
     for name in ["Game level", "Level number", "Start game"]:
         key("Tab")
+        pump_until(lambda name=name: focused(frame) == name)
         check(focused(frame) == name, f"Tab reaches {name} ({focused(frame)})")
     key("space")
-    pump(0.5)
+    pump_until(lambda: RUNNING.match(board.description) is not None)
     first = board.description
-    pump(1.0)
+    pump_until(lambda: board.description != first)
     second = board.description
     print("board while running:", first, "/", second)
     check(RUNNING.match(first) is not None and RUNNING.match(second) is not None,
@@ -216,9 +235,9 @@ def main():
     # screen reader presses Pause through the button's action.
     pause = nodes["Pause"]
     pause.queryAction().doAction(0)
-    pump(0.5)
+    pump_until(lambda: pause.name == "Resume")
     paused = board.description
-    pump(0.6)
+    pump(0.6)  # a wait for nothing to happen: a slow machine can only hide a fault
     check(board.description == paused, "the game stands still after Pause")
     check(pause.name == "Resume", f"the button now reads Resume ({pause.name})")
 

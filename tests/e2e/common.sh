@@ -1,15 +1,37 @@
-# What the end-to-end scripts share; sourced, not run. Every process a
-# script starts goes into `pids`, and its temporary folder is `work`: both
-# go at exit.
+# What the end-to-end and install scripts share; sourced, not run. Every
+# process a script starts goes into `pids`, and its temporary folder is
+# `work`: both go at exit.
+#
+# A script never sleeps for a fixed time and then requires something: on a
+# busy machine that time may not be enough. It polls with a deadline instead
+# (`poll`, `window_named`, `ends_with_code_0`).
 # shellcheck shell=bash
 
 work=$(mktemp -d)
 chmod 700 "$work"
 pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do
+
+# Stops the given processes and everything they started, children first
+# (a bus launcher, for one, starts its own bus).
+stop_tree() {
+    local pid child
+    for pid in "$@"; do
+        for child in $(pgrep -P "$pid" || true); do
+            stop_tree "$child"
+        done
         kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
+    done
+}
+
+# The last started goes first: the game before its window manager, a bus
+# client before its bus.
+cleanup() {
+    local i
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+        stop_tree "${pids[i]}"
+    done
+    for i in "${pids[@]}"; do
+        wait "$i" 2>/dev/null || true
     done
     rm -rf "$work"
 }
@@ -20,32 +42,100 @@ fail() {
     exit 1
 }
 
-# Waits (at most about 10 s) for a visible X window with exactly this title
-# and prints its id.
-window_named() {
-    local found
-    for _ in $(seq 100); do
-        found=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) || true
-        if [[ -n $found ]]; then
-            echo "$found"
-            return 0
-        fi
+# The time of day in microseconds.
+now_us() {
+    echo "${EPOCHREALTIME//[!0-9]/}"
+}
+
+# poll SECONDS COMMAND...: runs the command every tenth of a second until it
+# succeeds (0) or SECONDS have passed (1).
+poll() {
+    local deadline=$(($(now_us) + $1 * 1000000))
+    shift
+    while true; do
+        "$@" && return 0
+        (($(now_us) < deadline)) || return 1
         sleep 0.1
     done
+}
+
+# Waits up to 10 s for a command to succeed, and says so when it does not.
+wait_for() {
+    poll 10 "$@" >/dev/null 2>&1 && return 0
+    echo "gave up waiting for: $*" >&2
     return 1
 }
 
-# Waits (at most about 10 s) for a process to end; it must end with code 0.
+visible_window_named() {
+    xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 | grep .
+}
+
+# Waits up to 10 s for a visible X window with exactly this title and prints
+# its id.
+window_named() {
+    poll 10 visible_window_named "$1"
+}
+
+has_ended() {
+    ! kill -0 "$1" 2>/dev/null
+}
+
+# Waits up to 10 s for a process to end; it must end with code 0.
 ends_with_code_0() {
     local pid=$1 status=0
-    for _ in $(seq 100); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$pid" 2>/dev/null && fail "the program did not end within 10 s"
+    poll 10 has_ended "$pid" || fail "the program did not end within 10 s"
     wait "$pid" || status=$?
     echo "exit code $status"
     ((status == 0)) || fail "exit code $status"
+}
+
+# The place and size of a window on the screen, as "x y width height".
+geometry_of() {
+    # shellcheck disable=SC2034  # WINDOW and SCREEN are set by the eval, unused
+    local WINDOW X Y WIDTH HEIGHT SCREEN
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    echo "$X $Y $WIDTH $HEIGHT"
+}
+
+# at_its_place WINDOW "X Y WIDTH HEIGHT": whether the window stands there;
+# sets X, Y, WIDTH and HEIGHT to where it stands.
+at_its_place() {
+    read -r X Y WIDTH HEIGHT <<<"$(geometry_of "$1")"
+    [[ "$X $Y $WIDTH $HEIGHT" == "$2" ]]
+}
+
+# --- The main window ---------------------------------------------------------
+# Where it stands with no window manager: it is its own outer frame.
+# shellcheck disable=SC2034
+main_place="-1 22 1025 670"
+# Places in its client area, which begins with the menu bar: Fusion's is 18
+# to 19 pixels high, depending on the font; 20 puts a click inside a button
+# either way.
+menu_bar_height=20
+# The Start and Pause buttons lie at 584..659 by 32..57 and 584..659 by 64..89
+# below the menu bar; these are their middles.
+# shellcheck disable=SC2034  # for the scripts that source this
+start_button=(621 $((menu_bar_height + 44)))
+# shellcheck disable=SC2034
+pause_button=(621 $((menu_bar_height + 76)))
+
+# Clicks at (x, y) on the screen. xdotool's --sync waits until the pointer
+# has left where it was, which never happens when it is there already: it
+# would give up only after about 15 s. So it syncs only on a real move.
+click_at() {
+    local here
+    here=$(xdotool getmouselocation | sed -E 's/^x:(-?[0-9]+) y:(-?[0-9]+).*/\1 \2/')
+    if [[ $here == "$1 $2" ]]; then
+        xdotool mousemove "$1" "$2" click 1
+    else
+        xdotool mousemove --sync "$1" "$2" click 1
+    fi
+}
+
+# click_in_main X Y: clicks at (X, Y) of the main window's client area, whose
+# corner on the screen the caller keeps in X and Y.
+click_in_main() {
+    click_at $((X + $1)) $((Y + $2))
 }
 
 # How the first snake's green cells lie on a board shown in a screenshot,

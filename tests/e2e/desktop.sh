@@ -24,6 +24,15 @@ no_window_named() {
     ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1
 }
 
+# The outer frame of the window named $1 fits "x y width height" ($2) at
+# scale $3; the last frame seen is in `got`.
+frame_is() {
+    local window
+    window=$(visible_window_named "$1") || return 1
+    got=$(outer_frame "$window")
+    frame_fits "$got" "$2" "$3"
+}
+
 # The outer frame of a window as "x y width height": its client area on the
 # screen grown by the frame that the window manager reports.
 outer_frame() {
@@ -65,7 +74,9 @@ start_game() {  # start_game DIR: starts the game there; sets game_pid and main_
     game_pid=$!
     pids+=("$game_pid")
     main_window=$(window_named 'Quillbar By Venmaro') || fail "the main window did not show"
-    sleep 0.5
+    # The window manager frames it, then the game moves it to its place.
+    poll 10 frame_is 'Quillbar By Venmaro' "-1 22 1025 670" 1 ||
+        fail "the main window's frame is at $got, not at its place"
     client_origin "$main_window"
 }
 
@@ -76,41 +87,71 @@ client_origin() {  # sets X, Y: where the client area of a window begins on the 
     Y=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info")
 }
 
-click() {  # click X Y, in the client area of the main window
-    xdotool mousemove "$((X + $1))" "$((Y + $2))" click 1
-}
-
-# The Start and Pause buttons lie at 584..659 by 32..57 and 584..659 by
-# 64..89 of the client area, which begins below the menu bar (about 20
-# pixels high).
-start_button=(621 64)
-pause_button=(621 96)
-
 # How the first snake's green cells lie on the board: "column" when they
-# all lie in one column, "row" when in one row, else "bent".
+# all lie in one column, "row" when in one row, else "bent". (Cheap, since
+# it runs again and again while the game waits for the processor too.)
 snake_shape() {
+    local width height
     import -window root "$work/board.png"
     cp "$work/board.png" "$shots/openbox-last-board.png"
-    convert "$work/board.png" -crop "560x580+$((X + 3))+$((Y + 20))" +repage txt:- |
-        awk -F'[,: ]+' '/#008000/ {
-            if (n++ == 0) { minx = maxx = $1; miny = maxy = $2 }
-            if ($1 < minx) minx = $1; if ($1 > maxx) maxx = $1
-            if ($2 < miny) miny = $2; if ($2 > maxy) maxy = $2
-        } END {
-            if (n == 0) print "none"
-            else if (maxx - minx < 22) print "column"
-            else if (maxy - miny < 22) print "row"
-            else print "bent"
-        }'
+    # The box around the green pixels; -trim leaves one pixel of an area
+    # that holds none.
+    read -r width height < <(convert "$work/board.png" \
+        -crop "560x580+$((X + 3))+$((Y + menu_bar_height))" +repage \
+        -fill black +opaque 'rgb(0,128,0)' -fill white -opaque 'rgb(0,128,0)' \
+        -trim -format '%w %h\n' info: 2>/dev/null)
+    if ((width <= 1 && height <= 1)); then
+        echo none
+    elif ((width <= 22)); then
+        echo column
+    elif ((height <= 22)); then
+        echo row
+    else
+        echo bent
+    fi
 }
 
+# The main window's client area, as it shows on the screen, into FILE.
+main_window_shot() {
+    import -window "$main_window" "$1"
+}
+
+# Whether two pictures differ; the number of pixels that do is in `changed`.
+pictures_differ() {
+    changed=$(compare -metric AE "$1" "$2" null: 2>&1 || true)
+    ((changed > 0))
+}
+
+# Waits until the main window shows the same twice in a row, about half a
+# second apart, and leaves that picture in FILE.
+settles_into() {
+    main_window_shot "$work/settling.png"
+    poll 10 settled "$1" || fail "the main window did not settle"
+}
+settled() {
+    sleep 0.4
+    main_window_shot "$1"
+    pictures_differ "$work/settling.png" "$1" || return 0
+    cp "$1" "$work/settling.png"
+    return 1
+}
+
+# Waits until the snake has moved at least once: one tick has passed.
+a_tick_passes() {
+    main_window_shot "$work/tick-before.png"
+    poll 10 board_moved || fail "no tick within 10 s"
+}
+board_moved() {
+    main_window_shot "$work/tick-after.png"
+    pictures_differ "$work/tick-before.png" "$work/tick-after.png"
+}
+
+wm_ready() {
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
 openbox --sm-disable >/dev/null 2>&1 &
 pids+=($!)
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-done
-xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "openbox did not start"
+poll 10 wm_ready || fail "openbox did not start"
 
 # --- 1. frames -------------------------------------------------------------
 for scale in 1 2; do
@@ -121,11 +162,8 @@ for scale in 1 2; do
         window=$(window_named "$title") || fail "no window \"$title\""
         want="$((x * scale)) $((y * scale)) $((width * scale)) $((height * scale))"
         got=""
-        for _ in $(seq 50); do  # the frame is fitted once the manager has framed it
-            got=$(outer_frame "$window")
-            frame_fits "$got" "$want" "$scale" && break
-            sleep 0.1
-        done
+        # The frame is fitted once the manager has framed the window.
+        poll 10 frame_is "$title" "$want" "$scale" || true
         echo "scale $scale, \"$title\": outer frame $got (stored $want)"
         frame_fits "$got" "$want" "$scale" || fail "\"$title\" has its outer frame at $got, not $want"
         states=$(xprop -id "$window" _NET_WM_STATE)
@@ -147,43 +185,48 @@ done
 
 # --- 2. keys steer again after a small window was clicked -----------------
 start_game "$media"
-click "${start_button[@]}"
-sleep 0.3
+click_in_main "${start_button[@]}"
 xdotool key alt+h i
 instructions=$(window_named 'Instructions for Quillbar') || fail "Instructions did not open"
 # Out of the board's way, then clicked: it becomes the active window.
-xdotool windowmove "$instructions" 1300 100
-sleep 0.3
-# Every change of the active window, as the window manager announces it.
+xdotool windowmove --sync "$instructions" 1300 100
+# Every change of the active window, as the window manager announces it;
+# the first line, the window active now, says the spy listens.
 xprop -root -spy _NET_ACTIVE_WINDOW >"$work/active.log" 2>/dev/null &
 spy=$!
 pids+=("$spy")
-sleep 0.2
-xdotool mousemove 1400 300 click 1
-sleep 0.6  # three ticks
-kill "$spy"
+poll 10 test -s "$work/active.log" || fail "xprop -spy wrote nothing"
+xdotool mousemove --sync 1400 300 click 1
 hex() { printf '0x%x' "$1"; }
-echo "active windows: $(sed 's/.*# //' "$work/active.log" | tr '\n' ' ')"
-sed 's/.*# //' "$work/active.log" | grep -q -x -- "$(hex "$instructions")" ||
+active_windows() { sed 's/.*# //' "$work/active.log"; }
+# The Instructions window became active, and a tick after that the main
+# window again.
+main_active_again() {
+    active_windows | sed -n "/^$(hex "$instructions")\$/,\$p" | tail -n +2 |
+        grep -q -x -- "$(hex "$main_window")"
+}
+poll 10 main_active_again || true
+kill "$spy"
+echo "active windows: $(active_windows | tr '\n' ' ')"
+active_windows | grep -q -x -- "$(hex "$instructions")" ||
     fail "a click did not make the Instructions window active"
-[[ $(sed 's/.*# //' "$work/active.log" | tail -n 1) == "$(hex "$main_window")" ]] ||
+[[ $(active_windows | tail -n 1) == "$(hex "$main_window")" ]] ||
     fail "the ticks did not make the main window active again"
 client_origin "$main_window"
 # Whatever way the snake went, Left then Up leave it going up, and then Left
 # leaves it going left: one column, then one row. Keys that did not steer
 # would leave it going straight all along.
 xdotool key Left
-sleep 0.3
+a_tick_passes
 xdotool key Up
 # The snake lies straight once it has made as many moves as it is long; on
 # a busy machine the ticks come late, so look again for a while.
-shape_becomes() {  # shape_becomes SHAPE: waits up to about 6 s for it
-    for _ in $(seq 20); do
-        sleep 0.3
-        shape=$(snake_shape)
-        [[ $shape == "$1" ]] && return 0
-    done
-    return 1
+shape_is() {
+    shape=$(snake_shape)
+    [[ $shape == "$1" ]]
+}
+shape_becomes() {  # shape_becomes SHAPE: waits up to 30 s for it
+    poll 30 shape_is "$1" || true
 }
 shape_becomes column
 echo "after Left, Up: the snake lies in one $shape"
@@ -199,40 +242,46 @@ close_game "$main_window" "$game_pid"
 mkdir "$work/no-rabbit"
 cp "$media/Poison.bmp" "$media/eat.wav" "$media/ouch.wav" "$work/no-rabbit/"
 start_game "$work/no-rabbit"
-click "${start_button[@]}"
+click_in_main "${start_button[@]}"
 report=$(window_named 'Quillbar') || fail "no report after Start without Rabbit.bmp"
 import -window root "$shots/openbox-report.png"
 xdotool windowactivate --sync "$report" key Return
-for _ in $(seq 50); do no_window_named 'Quillbar' && break; sleep 0.1; done
-no_window_named 'Quillbar' || fail "the report did not close on OK"
-sleep 1.5  # more than seven ticks, each failing again
+poll 10 no_window_named 'Quillbar' || fail "the report did not close on OK"
+# Seven ticks, each failing again, must bring no report back. (A wait for
+# something not to happen: a slow machine can only make it pass wrongly.)
+sleep 1.5
 no_window_named 'Quillbar' || fail "the report came back after OK"
-import -window "$main_window" "$work/running.png"
-click "${pause_button[@]}"
-sleep 0.3
-import -window "$main_window" "$work/paused.png"
-changed=$(compare -metric AE "$work/running.png" "$work/paused.png" null: 2>&1 || true)
-echo "pixels changed by Pause after the report: $changed"
+# Pause answers: its button's caption changes.
+pause_area() {
+    convert "$1" -crop "76x26+584+$((menu_bar_height + 64))" +repage "$2"
+}
+main_window_shot "$work/running.png"
+pause_area "$work/running.png" "$work/running-button.png"
+click_in_main "${pause_button[@]}"
+pause_answered() {
+    main_window_shot "$work/paused.png"
+    pause_area "$work/paused.png" "$work/paused-button.png"
+    pictures_differ "$work/running-button.png" "$work/paused-button.png"
+}
+poll 10 pause_answered || true
+echo "pixels of the Pause button changed after the report: $changed"
 ((changed > 0)) || fail "Pause did nothing after the report"
 no_window_named 'Quillbar' || fail "a report came back"
 close_game "$main_window" "$game_pid"
 
 # --- 4. arrow keys in a window smaller than its contents ------------------
 start_game "$media"
-xdotool windowsize "$main_window" 800 480
-sleep 0.5
-click "${start_button[@]}"
-sleep 0.2
-click "${pause_button[@]}"
+xdotool windowsize --sync "$main_window" 800 480
+click_in_main "${start_button[@]}"
+click_in_main "${pause_button[@]}"
 xdotool key a  # any key writes both length edits
-sleep 0.3
-import -window "$main_window" "$work/before-keys.png"
+settles_into "$work/before-keys.png"
 cp "$work/before-keys.png" "$shots/openbox-small-window-before.png"
 xdotool key Down Down Right Up Left
-sleep 0.3
-import -window "$main_window" "$work/after-keys.png"
+# Nothing may change; what did would show once the window has settled.
+settles_into "$work/after-keys.png"
 cp "$work/after-keys.png" "$shots/openbox-small-window.png"
-changed=$(compare -metric AE "$work/before-keys.png" "$work/after-keys.png" null: 2>&1 || true)
+pictures_differ "$work/before-keys.png" "$work/after-keys.png" || true
 echo "pixels changed by the arrow keys in a paused, scrolled window: $changed"
 ((changed == 0)) || fail "the arrow keys changed what the window shows"
 close_game "$main_window" "$game_pid"

@@ -24,13 +24,14 @@ pid=$!
 pids+=("$pid")
 
 window=$(window_named 'Quillbar By Venmaro') || fail "no main window"
-sleep 0.5
-eval "$(xdotool getwindowgeometry --shell "$window")"  # X, Y, WIDTH, HEIGHT
-# The Start button, below the menu bar (see play_and_close.sh).
-xdotool mousemove --sync $((X + 621)) $((Y + 20 + 44)) click 1
+poll 10 at_its_place "$window" "$main_place" || fail "main window not at its place"
+click_in_main "${start_button[@]}"
 
 report=$(window_named 'Quillbar') || fail "no report"
-sleep 1  # the step timer goes on ticking under the report
+# The step timer goes on ticking under the report: five ticks must open no
+# other. (A wait for something not to happen: a slow machine can only make
+# it pass wrongly.)
+sleep 1
 import -window root "$shots/fifo-report.png"
 reports=$(xdotool search --onlyvisible --name '^Quillbar$' | wc -l)
 echo "reports open: $reports"

@@ -18,11 +18,7 @@ unset DISPLAY  # no X server to fall back on
 weston --backend=headless-backend.so --use-pixman --debug --idle-time=0 \
     --socket="$WAYLAND_DISPLAY" --width=1280 --height=1024 >"$work/weston.log" 2>&1 &
 pids+=($!)
-for _ in $(seq 100); do
-    [[ -S $work/$WAYLAND_DISPLAY ]] && break
-    sleep 0.1
-done
-[[ -S $work/$WAYLAND_DISPLAY ]] || fail "weston did not start: $(cat "$work/weston.log")"
+poll 10 test -S "$work/$WAYLAND_DISPLAY" || fail "weston did not start: $(cat "$work/weston.log")"
 
 (cd "$media" && QT_QPA_PLATFORM=wayland exec "$game") 2>"$work/game.log" &
 game_pid=$!
@@ -30,20 +26,17 @@ pids+=("$game_pid")
 
 # The empty board is 550 x 550 silver pixels.
 silver=0
-for _ in $(seq 30); do
-    sleep 0.5
+board_shows() {
     kill -0 "$game_pid" 2>/dev/null || fail "the game ended: $(cat "$work/game.log")"
     rm -f "$work"/wayland-screenshot-*.png
-    (cd "$work" && timeout 10 weston-screenshooter) || continue
+    (cd "$work" && timeout 10 weston-screenshooter) || return 1
     shot=$(find "$work" -maxdepth 1 -name "wayland-screenshot-*.png" | head -n 1)
-    [[ -n $shot ]] || continue
+    [[ -n $shot ]] || return 1
     silver=$(convert "$shot" -fill black +opaque 'rgb(192,192,192)' -fill white \
         -opaque 'rgb(192,192,192)' -format '%[fx:round(mean*w*h)]' info:)
-    if ((silver >= 550 * 550)); then
-        cp "$shot" "$shots/wayland.png"
-        break
-    fi
-done
+    ((silver >= 550 * 550)) && cp "$shot" "$shots/wayland.png"
+}
+poll 20 board_shows || true
 echo "silver pixels on the Wayland screen: $silver"
 ((silver >= 550 * 550)) || fail "the main window with its board did not show"
 

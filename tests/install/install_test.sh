@@ -13,11 +13,9 @@
 #    the metainfo's screenshot taken again from it.
 # Usage: install_test.sh BUILD_DIR CLOSE_WINDOW SOURCE_DIR VERSION RUNTIME_PACKAGES
 set -euo pipefail
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+# fail, poll, the temporary folder `work` and the main window's places.
+# shellcheck source=tests/e2e/common.sh
+source "$(dirname "$0")/../e2e/common.sh"
 
 app=io.github.quillbar.Quillbar
 title='^Quillbar By Venmaro$'
@@ -43,35 +41,32 @@ play() {
     local command=$1 start=$2 data_dir=$3 wm_class=$4
     (cd "$start" && exec "$command") &
     local pid=$!
+    pids+=("$pid")
     local window
     window=$(main_window) || fail "no main window from $command"
     [[ $(readlink "/proc/$pid/cwd") == "$data_dir" ]] || fail "the game does not run in $data_dir"
     xprop -id "$window" WM_CLASS | grep "\"$wm_class\"\$" >/dev/null ||
         fail "window class is not $wm_class: $(xprop -id "$window" WM_CLASS)"
-    sleep 0.5
-    eval "$(xdotool getwindowgeometry --shell "$window")"  # X, Y: the client area
-    local found=0 cream
-    for _ in 1 2 3; do
-        xdotool mousemove --sync $((X + 621)) $((Y + 20 + 44)) click 1  # Start
-        sleep 0.3
-        if xdotool search --onlyvisible --name '^Quillbar$' >/dev/null; then
-            fail "an error report opened after Start"
-        fi
-        import -window root "$work/shot.png"
-        # The rabbit's cream ground shows wherever food lies on the board.
-        cream=$(convert "$work/shot.png" -crop "560x580+$((X + 3))+$((Y + 30))" +repage \
-            -fill black +opaque 'rgb(255,244,220)' -fill white -opaque 'rgb(255,244,220)' \
-            -format '%[fx:round(mean*w*h)]' info:)
-        if ((cream > 0)); then
-            found=1
-            break
-        fi
-    done
-    ((found)) || fail "no food picture on the board"
+    poll 10 at_its_place "$window" "$main_place" || fail "the main window is not at its place"
+    click_in_main "${start_button[@]}"
+    poll 10 food_shows || fail "no food picture on the board"
     "$close_window" "$window"
-    local status=0
-    wait "$pid" || status=$?
-    ((status == 0)) || fail "the game ended with code $status"
+    ends_with_code_0 "$pid"
+}
+
+# Whether food shows on the main window's board (its client area at X, Y),
+# with no error report open.
+food_shows() {
+    if xdotool search --onlyvisible --name '^Quillbar$' >/dev/null; then
+        fail "an error report opened after Start"
+    fi
+    import -window root "$work/shot.png"
+    # The rabbit's cream ground shows wherever food lies on the board.
+    local cream
+    cream=$(convert "$work/shot.png" -crop "560x580+$((X + 3))+$((Y + 30))" +repage \
+        -fill black +opaque 'rgb(255,244,220)' -fill white -opaque 'rgb(255,244,220)' \
+        -format '%[fx:round(mean*w*h)]' info:)
+    ((cream > 0))
 }
 
 # Runs the command with each case's arguments (at most 10 s each) and checks
@@ -131,9 +126,10 @@ if [[ ${1:-} == --in-x ]]; then
     display=$DISPLAY
     (unset DISPLAY && exec "$root/usr/games/quillbar" -display "$display") &
     pid=$!
+    pids+=("$pid")
     window=$(main_window) || fail "no window with -display"
     "$close_window" "$window"
-    wait "$pid" || fail "quillbar -display ended with code $?"
+    ends_with_code_0 "$pid"
     echo "started from / and from the desktop entry; command line answered in X"
     exit 0
 fi
@@ -143,11 +139,10 @@ close_window=$(realpath "$2")
 source_dir=$(realpath "$3")
 version=$4
 IFS=',' read -r -a runtime_packages <<<"$5"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 prefix=$work/prefix
 root=$work/root
-export work prefix root close_window version
+# For the part in the X server, which has its own temporary folder.
+export prefix root close_window version
 
 # A source install into a prefix other than /usr keeps the usual layout.
 cmake --install "$build" --prefix "$prefix" >/dev/null

@@ -63,6 +63,10 @@ class Presentation {
     virtual void processMessages() = 0;
     // Blocks for the given time; nothing is handled meanwhile.
     virtual void wait(int milliseconds) = 0;
+    // A game-over sequence has ended: its blinks, its hold and its best-score
+    // checks are done. Sequences may nest (a handler run during a blink can
+    // start another); each one ends with this call.
+    virtual void gameOverSequenceEnded() = 0;
     // Starts a sound and returns at once.
     virtual void playSound(Sound sound) = 0;
 };

@@ -34,9 +34,6 @@ namespace {
 
 constexpr int kStepInterval = 200;  // milliseconds
 constexpr int kAboutScrollMoves = 230;
-// A game over ends with the board held still for two seconds; the waits
-// between the blinks of its label are far shorter than this.
-constexpr int kGameOverHold = 1000;  // milliseconds
 
 // The level track bar runs its groove and knob inside the ends of its box,
 // as a track bar does, so that at level 10 the knob shows whole beside
@@ -287,9 +284,10 @@ void MainWindow::changed(QWidget* widget) {
 
 void MainWindow::wait(int milliseconds) {
     waitFunction_(milliseconds);
-    if (milliseconds >= kGameOverHold) {
-        gameOverAnnounced_.fill(false);  // the sequence has ended
-    }
+}
+
+void MainWindow::gameOverSequenceEnded() {
+    gameOverAnnounced_.fill(false);
 }
 
 void MainWindow::playSound(quillbar::Sound sound) {

@@ -65,6 +65,7 @@ class MainWindow : public QMainWindow, public quillbar::Presentation {
     void showHighScoreWindow(std::int32_t score) override;
     void processMessages() override;
     void wait(int milliseconds) override;
+    void gameOverSequenceEnded() override;
     void playSound(quillbar::Sound sound) override;
 
   public slots:

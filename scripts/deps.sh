@@ -18,6 +18,7 @@ test_packages=(
     qt6-base-private-dev
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi gir1.2-atspi-2.0 procps
     pulseaudio pulseaudio-utils
+    orca speech-dispatcher speech-dispatcher-espeak-ng
     clang-14 libfuzzer-14-dev valgrind
 )
 

@@ -47,7 +47,7 @@ BoardView::BoardView(QWidget* parent)
       olive_(roundedTile(kOlive)) {
     surface_.fill(kBlack);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    installPictureAccessibility();
+    installAccessibleRoles();
 }
 
 void BoardView::drawBoard(const quillbar::Board& board) {

@@ -1,6 +1,5 @@
 #include "mainwindow.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QElapsedTimer>
@@ -10,7 +9,6 @@
 #include <QProxyStyle>
 #include <QRadioButton>
 #include <QStyleOptionSlider>
-#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -18,12 +16,14 @@
 #include <vector>
 
 #include "aboutwindow.h"
+#include "answeringsleep.h"
 #include "boardaccessibility.h"
 #include "boardview.h"
 #include "highscorewindow.h"
 #include "instructionswindow.h"
 #include "labeltext.h"
 #include "soundplayer.h"
+#include "spokennotice.h"
 #include "ui_mainwindow.h"
 
 using quillbar::GameOverLabel;
@@ -91,7 +91,7 @@ MainWindow::MainWindow(QWidget* parent)
       errorReport_(this),
       timer_(new QTimer(this)),
       sound_(new SoundPlayer(this)),
-      waitFunction_([](int ms) { QThread::msleep(static_cast<unsigned long>(ms)); }) {
+      waitFunction_([sleeper = new AnsweringSleep(this)](int ms) { sleeper->sleep(ms); }) {
     ui_->setupUi(this);
     sizeLabelsToText(this);
     // Of each group of radio buttons only the selected one is a tab stop,
@@ -288,6 +288,9 @@ void MainWindow::wait(int milliseconds) {
 
 void MainWindow::gameOverSequenceEnded() {
     gameOverAnnounced_.fill(false);
+    if (gameOverNotice_ != nullptr) {
+        gameOverNotice_->withdraw();
+    }
 }
 
 void MainWindow::playSound(quillbar::Sound sound) {
@@ -422,15 +425,17 @@ void MainWindow::focusSink() {
     ui_->EditLength->setFocus(Qt::OtherFocusReason);
 }
 
-// One sequence shows its label ten times, with short gaps between; the label
-// is announced at its first showing, and again only after the hold that ends
-// the sequence. The label's name is its message.
-void MainWindow::announceGameOver(GameOverLabel label, QWidget* widget) {
+// One sequence shows its label ten times, with short gaps between; the
+// label's text is announced at its first showing, and again only in a later
+// sequence. The notice is made at the first game over, beside the labels.
+void MainWindow::announceGameOver(GameOverLabel label, QLabel* widget) {
     bool& announced = gameOverAnnounced_[static_cast<std::size_t>(label)];
     if (!announced) {
         announced = true;
-        QAccessibleEvent event(widget, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&event);
+        if (gameOverNotice_ == nullptr) {
+            gameOverNotice_ = new SpokenNotice(widget->parentWidget());
+        }
+        gameOverNotice_->announce(widget->text());
     }
 }
 

@@ -27,6 +27,7 @@ class QLabel;
 class QLineEdit;
 class QTimer;
 class SoundPlayer;
+class SpokenNotice;
 
 class MainWindow : public QMainWindow, public quillbar::Presentation {
     Q_OBJECT
@@ -102,8 +103,9 @@ class MainWindow : public QMainWindow, public quillbar::Presentation {
     enum class Origin { Player, Clock };
 
     // Tells a screen reader once per game-over sequence that a game-over
-    // label has appeared, however often the label blinks.
-    void announceGameOver(quillbar::GameOverLabel label, QWidget* widget);
+    // label has appeared, however often the label blinks: the label's text
+    // is spoken wherever the focus is.
+    void announceGameOver(quillbar::GameOverLabel label, QLabel* widget);
     // Every handler runs inside this guard: an escaping error is reported
     // instead of crossing the event loop. A failure that the player's own
     // command met is reported every time; one that the ticks or repaints keep
@@ -136,4 +138,5 @@ class MainWindow : public QMainWindow, public quillbar::Presentation {
     bool failureReported_ = false;
     // Per game-over label: announced in the sequence that is blinking it.
     std::array<bool, 3> gameOverAnnounced_{};
+    SpokenNotice* gameOverNotice_ = nullptr;  // a child, made at the first game over
 };

@@ -17,7 +17,7 @@ QPixmap withTransparentGround(const QImage& picture) {
 }
 
 PictureView::PictureView(QWidget* parent) : QWidget(parent) {
-    installPictureAccessibility();
+    installAccessibleRoles();
     setFocusPolicy(Qt::NoFocus);
 }
 

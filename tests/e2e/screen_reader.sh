@@ -50,6 +50,7 @@ wait_for test -S "$work/bus"
 pids+=($!)
 wait_for dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress
 
+wait_for xdpyinfo
 openbox --sm-disable &
 pids+=($!)
 wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }

@@ -3,7 +3,7 @@
 Started by screen_reader.sh with Orca running and the game (scenario
 "labels") or the main window one step from a new best score (scenario
 "best-score") starting. Presses Step through the button's accessible action
-in each mode of play; a step before the first game finds every snake out.
+in each mode of play, then Start in the Box maze.
 Orca writes each event as it arrives ("EVENT MANAGER: <event> for [role |
 name]") and each utterance ("SPEECH OUTPUT: '...'"), with the time, in its
 log. Exits with 0 when all holds.
@@ -70,6 +70,14 @@ def first(entries_after, pattern):
     return None
 
 
+def appeared(entries_after, role, name):
+    """When Orca was told that the object appeared (not that it went)."""
+    for when, text in entries_after:
+        if f"object:state-changed:showing for [{role} | {name}]" in text and "(1, 0," in text:
+            return when
+    return None
+
+
 def spoken(entries_after, words):
     return [(when, text) for when, text in entries_after
             if text.startswith("SPEECH OUTPUT:") and words in text]
@@ -109,13 +117,15 @@ def focused(frame):
     return None
 
 
-def game_over_round(frame, mode):
-    """Step before any game in this mode: each label spoken once, soon."""
+def game_over_round(frame, mode, maze, command):
+    """Each label of the game overs that the command causes in this mode is
+    spoken once, soon after it shows."""
     labels = LABELS[mode]
-    named(frame, mode).queryAction().doAction(0)
+    for choice in [mode, maze]:
+        named(frame, choice).queryAction().doAction(0)
     pump(0.3)
     since = len(list(entries()))
-    named(frame, "Step").queryAction().doAction(0)
+    named(frame, command).queryAction().doAction(0)
     # Each sequence ends by hiding the notice that spoke its label.
     hidden = "object:state-changed:showing for [notification"
     ended = wait_entries(
@@ -125,7 +135,7 @@ def game_over_round(frame, mode):
     pump(0.5)
     after = [e for i, e in enumerate(entries()) if i >= since]
     for label in labels:
-        over = first(after, f"object:state-changed:showing for [label | {label}]")
+        over = appeared(after, "label", label)
         said = spoken(after, label)
         check(over is not None, f"{mode}: {label} showed")
         check(len(said) == 1, f"{mode}: {label} spoken once ({len(said)} times)")
@@ -146,7 +156,7 @@ def best_score_round(frame):
     said = wait_entries(lambda after: spoken(after, "New High Score"), since, 5)
     pump(0.5)
     after = [e for i, e in enumerate(entries()) if i >= since]
-    over = first(after, 'object:state-changed:showing for [label | Player 1 : "Game Over!"]')
+    over = appeared(after, "label", 'Player 1 : "Game Over!"')
     check(len(spoken(after, 'Player 1 : "Game Over!"')) == 1, "the game over is spoken once")
     check(bool(said) and re.search(r"\b10\b", said[0][1]) is not None,
           f"the score is spoken with the window ({said[0][1] if said else 'nothing'})")
@@ -167,8 +177,13 @@ def main():
         print("Orca never spoke the game's focused control")
         return 1
     if scenario == "labels":
+        # A step before the first game finds every snake out; a game started
+        # in the Box runs into its wall after a few ticks.
         for mode in ["1 Player", "2 Players", "vs. Strong Computer"]:
-            game_over_round(frame, mode)
+            game_over_round(frame, mode, "No Maze", "Step")
+        check(focused(frame) == "Steering keys",
+              f"the focus is on the sink after the steps ({focused(frame)})")
+        game_over_round(frame, "1 Player", "Box", "Start game")
     else:
         best_score_round(frame)
     return 1 if failures else 0

@@ -54,6 +54,7 @@ class SilentPresentation final : public quillbar::Presentation {
     void showHighScoreWindow(std::int32_t /*score*/) override {}
     void processMessages() override {}
     void wait(int /*milliseconds*/) override {}
+    void gameOverSequenceEnded() override {}
     void playSound(Sound /*sound*/) override {}
 
   private:

@@ -430,7 +430,8 @@ void Game::gameOverComputer() {
 // Stops the timer, blinks the label five times (pending messages are handled
 // after each change, so other handlers can run here), holds the screen for two
 // seconds, then raises the best score. A best score taken from the second
-// snake opens the New High Score window only for a human player.
+// snake opens the New High Score window only for a human player. The windows
+// are told when all this is done.
 void Game::gameOver(GameOverLabel label, bool secondScoreOpensWindow) {
     presentation_.setTimerEnabled(false);
     for (int blink = 0; blink < 5; ++blink) {
@@ -454,6 +455,7 @@ void Game::gameOver(GameOverLabel label, bool secondScoreOpensWindow) {
             presentation_.showHighScoreWindow(state.highScore);
         }
     }
+    presentation_.gameOverSequenceEnded();
 }
 
 // ---------------------------------------------------------------------------

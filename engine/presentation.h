@@ -61,8 +61,13 @@ class Presentation {
     // Handles every pending input and paint request once; handlers may run
     // nested inside this call.
     virtual void processMessages() = 0;
-    // Blocks for the given time; nothing is handled meanwhile.
+    // Blocks for the given time; no input, tick or repaint is handled
+    // meanwhile (the windows still answer a screen reader's questions).
     virtual void wait(int milliseconds) = 0;
+    // A game-over sequence has ended: its blinks, its hold and its best-score
+    // checks are done. Sequences may nest (a handler run during a blink can
+    // start another); each one ends with this call.
+    virtual void gameOverSequenceEnded() = 0;
     // Starts a sound and returns at once.
     virtual void playSound(Sound sound) = 0;
 };

@@ -19,6 +19,7 @@ test_packages=(
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi gir1.2-atspi-2.0 procps
     pulseaudio pulseaudio-utils pipewire pipewire-pulse wireplumber
     python3-xlib
+    orca speech-dispatcher speech-dispatcher-espeak-ng
     clang-14 libfuzzer-14-dev valgrind
 )
 

@@ -24,20 +24,28 @@ QString counted(int count, const char* one, const char* many) {
     return QStringLiteral("%1 %2").arg(count).arg(QLatin1String(count == 1 ? one : many));
 }
 
-QAccessibleInterface* pictureFactory(const QString& className, QObject* object) {
-    const bool picture =
-        className == QLatin1String("BoardView") || className == QLatin1String("PictureView");
-    if (picture && object != nullptr && object->isWidgetType()) {
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+QAccessibleInterface* roleFactory(const QString& className, QObject* object) {
+    if (object == nullptr || !object->isWidgetType()) {
+        return nullptr;
+    }
+    auto* widget = static_cast<QWidget*>(object);
+    if (className == QLatin1String("BoardView") || className == QLatin1String("PictureView")) {
+        return new QAccessibleWidget(widget, QAccessible::Graphic);
+    }
+    if (className == QLatin1String("SpokenNotice")) {
+        return new QAccessibleWidget(widget, QAccessible::Notification);
+    }
+    if (className == QLatin1String("HighScoreWindow")) {
+        return new QAccessibleWidget(widget, QAccessible::Dialog);
     }
     return nullptr;
 }
 
 }  // namespace
 
-void installPictureAccessibility() {
+void installAccessibleRoles() {
     static const bool installed = [] {
-        QAccessible::installFactory(pictureFactory);
+        QAccessible::installFactory(roleFactory);
         return true;
     }();
     (void)installed;

@@ -10,10 +10,13 @@
 
 class QWidget;
 
-// Lets every board view and stored picture (PictureView) show as a picture,
-// under its accessible name, rather than as an empty filler. Call before the
+// Gives the game's own widgets their roles for a screen reader: every board
+// view and stored picture (PictureView) shows as a picture, under its
+// accessible name, rather than as an empty filler; a SpokenNotice as a
+// notification; the New High Score window as a dialog, which a screen reader
+// reads out with its description when it becomes active. Call before the
 // first one is asked for by a screen reader; calling it again does nothing.
-void installPictureAccessibility();
+void installAccessibleRoles();
 
 // Where the first snake's head is (column and row counted from 1), which way
 // it moves, its length, and how many rabbits (food) and skulls (poison) lie on

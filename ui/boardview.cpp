@@ -45,7 +45,7 @@ BoardView::BoardView(QWidget* parent)
       green_(roundedTile(kGreen)),
       olive_(roundedTile(kOlive)) {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    installPictureAccessibility();
+    installAccessibleRoles();
 }
 
 QImage& BoardView::preparedSurface() const {

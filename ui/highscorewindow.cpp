@@ -1,5 +1,6 @@
 #include "highscorewindow.h"
 
+#include "boardaccessibility.h"
 #include "labeltext.h"
 #include "ui_highscorewindow.h"
 
@@ -11,6 +12,7 @@ constexpr QPoint kWindowPlace{198, 96};
 
 HighScoreWindow::HighScoreWindow(QWidget* parent)
     : SmallWindow(parent, kWindowPlace), ui_(std::make_unique<Ui::HighScoreWindow>()) {
+    installAccessibleRoles();
     ui_->setupUi(this);
     adoptStoredLayout();
 }
@@ -22,4 +24,7 @@ void HighScoreWindow::setScore(int score) {
     // The label sizes itself to its number, so its black ground covers no
     // more of the trophy on the right than the digits need.
     sizeToText(ui_->LabelScore);
+    // Read out with the window's title when the window becomes active, and
+    // on its own when it changes while the window is active.
+    setAccessibleDescription(ui_->LabelScore->text());
 }

@@ -22,7 +22,7 @@ class HighScoreWindow : public SmallWindow {
     ~HighScoreWindow() override;
 
     // Shows the score in LabelScore as plain decimal text, with a minus sign
-    // when negative.
+    // when negative; the window's accessible description is that text.
     void setScore(int score);
 
   private:

@@ -1,6 +1,5 @@
 #include "mainwindow.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QElapsedTimer>
@@ -8,7 +7,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QRadioButton>
-#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -16,6 +14,7 @@
 #include <vector>
 
 #include "aboutwindow.h"
+#include "answeringsleep.h"
 #include "boardaccessibility.h"
 #include "boardview.h"
 #include "controllers.h"
@@ -26,6 +25,7 @@
 #include "labeltext.h"
 #include "soundplayer.h"
 #include "steeringkeys.h"
+#include "spokennotice.h"
 #include "ui_mainwindow.h"
 
 using quillbar::GameOverLabel;
@@ -36,9 +36,6 @@ namespace {
 
 constexpr int kStepInterval = 200;  // milliseconds
 constexpr int kAboutScrollMoves = 230;
-// A game over ends with the board held still for two seconds; the waits
-// between the blinks of its label are far shorter than this.
-constexpr int kGameOverHold = 1000;  // milliseconds
 
 bool isArrowKey(int key) {
     return key == Qt::Key_Left || key == Qt::Key_Up || key == Qt::Key_Right || key == Qt::Key_Down;
@@ -57,7 +54,7 @@ MainWindow::MainWindow(const MainWindowOptions& options, QWidget* parent)
           std::make_unique<Controllers>([this](int virtualKey) { FormKeyDown(virtualKey); },
                                         [this] { return ui_->RadioPlayer2->isChecked(); })),
       waitFunction_(options.wait ? options.wait
-                                 : [](int ms) { QThread::msleep(static_cast<unsigned long>(ms)); }),
+                                 : [sleeper = new AnsweringSleep(this)](int ms) { sleeper->sleep(ms); }),
       aboutScrollDuration_(options.aboutScrollDuration) {
     ui_->setupUi(this);
     connectControls();
@@ -229,8 +226,12 @@ void MainWindow::changed(QWidget* widget) {
 
 void MainWindow::wait(int milliseconds) {
     waitFunction_(milliseconds);
-    if (milliseconds >= kGameOverHold) {
-        gameOverAnnounced_.fill(false);  // the sequence has ended
+}
+
+void MainWindow::gameOverSequenceEnded() {
+    gameOverAnnounced_.fill(false);
+    if (gameOverNotice_ != nullptr) {
+        gameOverNotice_->withdraw();
     }
 }
 
@@ -380,15 +381,17 @@ void MainWindow::focusSink() {
     ui_->EditLength->setFocus(Qt::OtherFocusReason);
 }
 
-// One sequence shows its label ten times, with short gaps between; the label
-// is announced at its first showing, and again only after the hold that ends
-// the sequence. The label's name is its message.
-void MainWindow::announceGameOver(GameOverLabel label, QWidget* widget) {
+// One sequence shows its label ten times, with short gaps between; the
+// label's text is announced at its first showing, and again only in a later
+// sequence. The notice is made at the first game over, beside the labels.
+void MainWindow::announceGameOver(GameOverLabel label, QLabel* widget) {
     bool& announced = gameOverAnnounced_[static_cast<std::size_t>(label)];
     if (!announced) {
         announced = true;
-        QAccessibleEvent event(widget, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&event);
+        if (gameOverNotice_ == nullptr) {
+            gameOverNotice_ = new SpokenNotice(widget->parentWidget());
+        }
+        gameOverNotice_->announce(widget->text());
     }
 }
 

@@ -28,6 +28,7 @@ class QLabel;
 class QLineEdit;
 class QTimer;
 class SoundPlayer;
+class SpokenNotice;
 
 // What the maker of the main window may vary. The program takes the defaults;
 // tests give waits that return at once and a shorter scroll.
@@ -64,6 +65,7 @@ class MainWindow : public QMainWindow, public quillbar::Presentation {
     void showHighScoreWindow(std::int32_t score) override;
     void processMessages() override;
     void wait(int milliseconds) override;
+    void gameOverSequenceEnded() override;
     void playSound(quillbar::Sound sound) override;
 
   public slots:
@@ -102,8 +104,9 @@ class MainWindow : public QMainWindow, public quillbar::Presentation {
     enum class Origin { Player, Clock };
 
     // Tells a screen reader once per game-over sequence that a game-over
-    // label has appeared, however often the label blinks.
-    void announceGameOver(quillbar::GameOverLabel label, QWidget* widget);
+    // label has appeared, however often the label blinks: the label's text
+    // is spoken wherever the focus is.
+    void announceGameOver(quillbar::GameOverLabel label, QLabel* widget);
     // Every handler runs inside this guard: an escaping error is reported
     // instead of crossing the event loop. A failure that the player's own
     // command met is reported every time; one that the ticks or repaints keep
@@ -138,4 +141,5 @@ class MainWindow : public QMainWindow, public quillbar::Presentation {
     bool failureReported_ = false;
     // Per game-over label: announced in the sequence that is blinking it.
     std::array<bool, 3> gameOverAnnounced_{};
+    SpokenNotice* gameOverNotice_ = nullptr;  // a child, made at the first game over
 };

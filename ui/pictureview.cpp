@@ -43,7 +43,7 @@ QImage readStoredPicture(const QString& path) {
 }
 
 PictureView::PictureView(QWidget* parent) : QWidget(parent) {
-    installPictureAccessibility();
+    installAccessibleRoles();
     setFocusPolicy(Qt::NoFocus);
 }
 

@@ -3,7 +3,7 @@
 Started by accessibility.sh with the accessibility bus, a window manager and
 the game running. Checks the names of the main window's controls and the
 board's description from outside the process, walks the Tab order with the
-keyboard, hears a game over announced once, opens and closes both Help windows
+keyboard, sees a game over announced once, opens and closes both Help windows
 with the keyboard, starts a game and pauses it through the button's action.
 Exits with 0 when all holds.
 """
@@ -169,33 +169,26 @@ def main():
         pump_until(lambda name=name: focused(frame) == name)
         check(focused(frame) == name, f"Tab reaches {name} ({focused(frame)})")
 
-    # Step before the first game ends the first snake: heard once, although
-    # its label blinks.
-    heard = []
+    # Step before the first game ends the first snake: a notification with
+    # the label's text appears once, although the label blinks.
+    notices = []
     blinks = []
-
-    def on_name(event):
-        heard.append(event.source)
 
     def on_showing(event):
         if event.detail1 == 1:
-            blinks.append(event.source)
+            if event.source.getRoleName() == "notification":
+                notices.append(event.source.name)
+            else:
+                blinks.append(event.source)
 
-    pyatspi.Registry.registerEventListener(on_name, "object:property-change:accessible-name")
     pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
     pump(0.5)
     key("space")
-
-    def game_over_heard():
-        return any("Game Over!" in (source.name or "") for source in heard)
-
-    pump_until(game_over_heard, 20)
+    pump_until(lambda: bool(notices), 20)
     pump(4.5)  # the blink and the hold of two seconds: no second announcement
-    pyatspi.Registry.deregisterEventListener(on_name, "object:property-change:accessible-name")
     pyatspi.Registry.deregisterEventListener(on_showing, "object:state-changed:showing")
-    game_over = [source.name for source in heard if "Game Over!" in (source.name or "")]
-    print(f"game-over announcements {game_over}; 'showing' events from the blink {len(blinks)}")
-    check(game_over == ['Player 1 : "Game Over!"'], "the game over is announced once")
+    print(f"game-over notices {notices}; 'showing' events from the blink {len(blinks)}")
+    check(notices == ['Player 1 : "Game Over!"'], "the game over is announced once")
     pump_until(lambda: focused(frame) == "Steering keys")
     check(focused(frame) == "Steering keys", f"the focus is on the sink ({focused(frame)})")
 

@@ -158,3 +158,19 @@ snake_shape_at() {
         echo bent
     fi
 }
+
+# Stops a process and everything it started, children first; a process that
+# is still there after 5 s is killed.
+stop_tree() {
+    local pid=$1 child
+    for child in $(pgrep -P "$pid" || true); do
+        stop_tree "$child"
+    done
+    kill "$pid" 2>/dev/null || return 0
+    for _ in $(seq 50); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -KILL "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+}

@@ -79,10 +79,12 @@ inline int stepY(int direction) {
     return direction == DirDown ? 1 : direction == DirUp ? -1 : 0;
 }
 
-// The calls of one game-over sequence up to its high-score checks: the timer
-// goes off, the label blinks five times (on, off, on), messages are handled
-// after every change, then the screen holds still for two seconds.
-inline std::vector<std::string> gameOverCalls(const std::string& label) {
+// The calls of one whole game-over sequence: the timer goes off, the label
+// blinks five times (on, off, on), messages are handled after every change,
+// the screen holds still for two seconds, the best-score checks make
+// `bestScoreCalls`, and the windows are told that the sequence has ended.
+inline std::vector<std::string> gameOverCalls(const std::string& label,
+                                              const std::vector<std::string>& bestScoreCalls = {}) {
     std::vector<std::string> calls{"timer off"};
     for (int pass = 0; pass < 5; ++pass) {
         for (const char* visibility : {" on", " off", " on"}) {
@@ -90,6 +92,8 @@ inline std::vector<std::string> gameOverCalls(const std::string& label) {
         }
     }
     calls.push_back("wait 2000");
+    calls.insert(calls.end(), bestScoreCalls.begin(), bestScoreCalls.end());
+    calls.push_back("game over ends");
     return calls;
 }
 

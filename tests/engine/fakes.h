@@ -98,7 +98,7 @@ inline const char* nameOf(Mode mode) {
 
 // A presentation that records every call as one line of text:
 //   "draw", "show Time 3", "label PlayerOne on", "timer off", "ask Maze2",
-//   "highscore 40", "messages", "wait 50", "sound Eat".
+//   "highscore 40", "messages", "wait 50", "game over ends", "sound Eat".
 class FakePresentation final : public Presentation {
   public:
     std::vector<std::string> log;
@@ -210,6 +210,7 @@ class FakePresentation final : public Presentation {
         }
     }
     void wait(int milliseconds) override { record("wait " + std::to_string(milliseconds)); }
+    void gameOverSequenceEnded() override { record("game over ends"); }
     void playSound(Sound sound) override {
         record(sound == Sound::Eat ? "sound Eat" : "sound Ouch");
     }

@@ -56,7 +56,8 @@ TEST_P(GameOverTest, StopsTheTimerBlinksItsLabelThenHoldsStill) {
     run(game, routine);
 
     // Messages are handled after every change of the label and not during
-    // the two-second hold; the label stays visible at the end.
+    // the two-second hold; the label stays visible at the end, and the end
+    // is told last.
     EXPECT_EQ(screen.log, gameOverCalls(labelOf(routine)));
     EXPECT_FALSE(screen.timerEnabled);
     EXPECT_EQ(screen.messagesCalls(), 15);
@@ -73,7 +74,7 @@ struct HighScoreCase {
     std::int32_t highScore;
     std::int32_t scoreOne;
     std::int32_t scoreTwo;
-    Log calls;  // what follows the two-second hold
+    Log calls;  // what the best-score checks make after the two-second hold
     std::int32_t finalHighScore;
 };
 
@@ -87,8 +88,7 @@ TEST_P(HighScoreTest, ChecksTheFirstScoreThenTheSecond) {
 
     run(game, c.routine);
 
-    const Log expected = concat({gameOverCalls(labelOf(c.routine)), c.calls});
-    EXPECT_EQ(screen.log, expected);
+    EXPECT_EQ(screen.log, gameOverCalls(labelOf(c.routine), c.calls));
     EXPECT_EQ(s.highScore, c.finalHighScore);
     EXPECT_EQ(s.scoreOne, c.scoreOne);
     EXPECT_EQ(s.scoreTwo, c.scoreTwo);

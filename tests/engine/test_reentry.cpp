@@ -16,8 +16,9 @@ const Log kModeQuestions{"ask Player2", "ask Computer", "ask Computer2"};
 
 // The calls of a game-over sequence with `inner` handled at its first
 // message pass.
-Log sequenceWithFirstPass(const std::string& label, const Log& inner) {
-    Log calls = gameOverCalls(label);
+Log sequenceWithFirstPass(const std::string& label, const Log& inner,
+                          const Log& bestScoreCalls = {}) {
+    Log calls = gameOverCalls(label, bestScoreCalls);
     calls.insert(calls.begin() + 4, inner.begin(), inner.end());
     return calls;
 }
@@ -36,11 +37,12 @@ TEST_F(ReentryTest, StartDuringTheBlinkReplacesTheGameAndTheStepFinishesOnTheNew
 
     // The blink goes on showing the label after Start, and the best score
     // still takes the old game's score.
-    const Log expected = concat({kStepStart,
-                                 {"show Time 1", "show Length1 7", "show Score 10"},
-                                 sequenceWithFirstPass("PlayerOne", kStartCalls),
-                                 {"show HighScore 10", "highscore 10", "draw"},
-                                 kModeQuestions});
+    const Log expected = concat(
+        {kStepStart,
+         {"show Time 1", "show Length1 7", "show Score 10"},
+         sequenceWithFirstPass("PlayerOne", kStartCalls, {"show HighScore 10", "highscore 10"}),
+         {"draw"},
+         kModeQuestions});
     EXPECT_EQ(screen.log, expected);
     EXPECT_EQ(s.highScore, 10);
     EXPECT_TRUE(screen.timerEnabled) << "Start enabled the timer after the sequence stopped it";
@@ -153,6 +155,7 @@ TEST_F(ReentryTest, StepsNestedInsideNestedSequencesUnwindInOrder) {
     EXPECT_EQ(s.timeOne, 4);
     EXPECT_EQ(screen.count("draw"), 4);
     EXPECT_EQ(screen.count("timer off"), 4) << "each step met a wall";
+    EXPECT_EQ(screen.count("game over ends"), 4) << "each sequence told its own end";
     EXPECT_EQ(screen.messagesCalls(), 4 * 15);
     EXPECT_EQ(s.snakeOne.headX, 9);
     EXPECT_EQ(s.snakeOne.length, 3);

@@ -9,6 +9,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QDBusVirtualObject>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +24,7 @@
 #include <vector>
 
 #include "aboutwindow.h"
+#include "answeringsleep.h"
 #include "application.h"
 #include "boardaccessibility.h"
 #include "boardview.h"
@@ -86,6 +88,17 @@ QString nameOf(QObject* object) {
     return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Name);
 }
 
+// Stands for the accessibility bridge's object on the bus, which receives
+// the screen reader's calls.
+class BusObject : public QDBusVirtualObject {
+  public:
+    QString introspect(const QString& /*path*/) const override { return {}; }
+    bool handleMessage(const QDBusMessage& /*message*/,
+                       const QDBusConnection& /*connection*/) override {
+        return false;
+    }
+};
+
 QString describe(QAccessibleInterface* iface) {
     return iface->object() != nullptr ? iface->object()->objectName() : QStringLiteral("?");
 }
@@ -112,6 +125,7 @@ class TestAccessibility : public QObject {
         return found;
     }
     QTimer* stepTimer() { return control<QTimer>("Timer1"); }
+    QWidget* spokenNotice() { return main().findChild<QWidget*>(QStringLiteral("SpokenNotice")); }
     QString focusName() {
         QWidget* focus = QApplication::focusWidget();
         return focus != nullptr ? focus->objectName() : QString();
@@ -334,25 +348,31 @@ class TestAccessibility : public QObject {
         QFETCH(QString, mode);
         QFETCH(QStringList, announced);
         main().findChild<QRadioButton*>(mode)->setChecked(true);
+        QStringList texts;
+        for (const QString& label : announced) {
+            texts << control<QLabel>(label.toLatin1().constData())->text();
+        }
         // A step before the first game finds every snake of length 0 out.
         for (int round = 1; round <= 2; ++round) {
             caughtEvents().clear();
             QTest::mouseClick(control<QPushButton>("ButtonStep"), Qt::LeftButton);
+            // A notice appears with each label's text, read out wherever the
+            // focus is, and goes when the sequence ends.
+            QWidget* notice = spokenNotice();
+            QVERIFY(notice != nullptr);
             QStringList heard;
-            int shows = 0;
             for (const CaughtEvent& event : caughtEvents()) {
-                const QString object = event.object->objectName();
-                if (event.type == QAccessible::NameChanged && object.startsWith("LabelGameOver")) {
-                    heard << object;
-                    QVERIFY(event.name.contains(QStringLiteral("\"Game Over!\"")));
+                if (event.type == QAccessible::ObjectShow && event.object == notice) {
+                    heard << event.name;
                 }
-                shows += event.type == QAccessible::ObjectShow &&
-                                 object == QLatin1String("LabelGameOver")
-                             ? 1
-                             : 0;
             }
-            QCOMPARE(heard, announced);
-            QVERIFY2(shows >= 5, "the label blinks");
+            QCOMPARE(heard, texts);
+            QVERIFY(!notice->isVisible());
+            QCOMPARE(QAccessible::queryAccessibleInterface(notice)->role(),
+                     QAccessible::Notification);
+            QVERIFY2(countEvents(QAccessible::ObjectShow, control("LabelGameOver")) >= 5,
+                     "the label blinks");
+            QCOMPARE(focusName(), QStringLiteral("EditLength"));
         }
     }
 
@@ -366,7 +386,50 @@ class TestAccessibility : public QObject {
         };
         QTest::mouseClick(control<QPushButton>("ButtonStep"), Qt::LeftButton);
         QVERIFY(waits > 4);
-        QCOMPARE(countEvents(QAccessible::NameChanged, control("LabelGameOver")), 1);
+        QCOMPARE(countEvents(QAccessible::ObjectShow, spokenNotice()), 1);
+    }
+
+    // The notice shows nothing: the window looks the same with it up (during
+    // the hold) as after the sequence, when the label still shows and the
+    // notice has gone.
+    void gameOverNoticePaintsNothing() {
+        QImage duringTheHold;
+        onWait_ = [&](int milliseconds) {
+            if (milliseconds == 2000) {
+                QVERIFY(spokenNotice() != nullptr && spokenNotice()->isVisible());
+                duringTheHold = main().grab().toImage();
+            }
+        };
+        QTest::mouseClick(control<QPushButton>("ButtonStep"), Qt::LeftButton);
+        QVERIFY(!duringTheHold.isNull());
+        QVERIFY(!spokenNotice()->isVisible());
+        QVERIFY(control("LabelGameOver")->isVisible());
+        QCOMPARE(main().grab().toImage(), duringTheHold);
+    }
+
+    // The game's waits answer calls to the accessibility bus's object, and
+    // handle no other queued call.
+    void waitsAnswerOnlyTheAccessibilityBus() {
+        AnsweringSleep sleeper;
+        BusObject bus;
+        QObject other;
+        int answered = 0;
+        int others = 0;
+        // The sleeper learns the bus's object from the first call that the
+        // event loop delivers.
+        QMetaObject::invokeMethod(
+            &bus, [&] { ++answered; }, Qt::QueuedConnection);
+        QCoreApplication::processEvents();
+        QCOMPARE(answered, 1);
+        QMetaObject::invokeMethod(
+            &bus, [&] { ++answered; }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &other, [&] { ++others; }, Qt::QueuedConnection);
+        sleeper.sleep(20);
+        QCOMPARE(answered, 2);
+        QCOMPARE(others, 0);
+        QCoreApplication::processEvents();
+        QCOMPARE(others, 1);
     }
 
     void newBestScoreIsAnnouncedWithItsScore() {
@@ -379,12 +442,20 @@ class TestAccessibility : public QObject {
         QAccessibleInterface* label = QAccessible::queryAccessibleInterface(score);
         QCOMPARE(label->text(QAccessible::Name), QStringLiteral("10"));
         QCOMPARE(label->text(QAccessible::Description), QStringLiteral("New high score"));
+        // A dialog: a screen reader reads its title and its description, the
+        // score, when it becomes active.
+        QAccessibleInterface* window =
+            QAccessible::queryAccessibleInterface(main().highScoreWindow());
+        QCOMPARE(window->role(), QAccessible::Dialog);
+        QCOMPARE(window->text(QAccessible::Description), QStringLiteral("10"));
         // Beaten again while the window is open: the new number is told.
         caughtEvents().clear();
         state().scoreOne = 25;
         main().game().gameOverOne();
         QCOMPARE(countEvents(QAccessible::NameChanged, score), 1);
         QCOMPARE(namesTold(score), QStringList{QStringLiteral("25")});
+        QCOMPARE(countEvents(QAccessible::DescriptionChanged, main().highScoreWindow()), 1);
+        QCOMPARE(window->text(QAccessible::Description), QStringLiteral("25"));
         // A game over without a new best score opens and tells nothing.
         caughtEvents().clear();
         main().game().gameOverOne();

@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# Runs inside an X server: a screen reader (Orca) hears the game's events.
+# Starts a private session bus, the accessibility bus (at-spi2-core), a
+# window manager (openbox), a sound server of its own (pulseaudio, which
+# speech-dispatcher needs to speak at all), speech-dispatcher and Orca, which
+# writes what it speaks to its debug log (orca_logged.py: as orca
+# --debug-file does, but line by line). Then the game: the game-over
+# labels must be spoken, once per sequence, within a second of the game
+# over; then the main window set one step away from a new best score: the
+# score must be spoken when the New High Score window appears
+# (screen_reader_check.py reads the log). Every process started here is
+# stopped by its process id at the end.
+# Usage: screen_reader.sh GAME BEST_SCORE_DRIVER MEDIA_DIR
+set -euo pipefail
+game=$(realpath "$1") driver=$(realpath "$2") media=$3
+here=$(cd "$(dirname "$0")" && pwd)
+
+# shellcheck source=tests/e2e/common.sh
+source "$here/common.sh"
+mkdir -m 700 "$work/run"
+export XDG_RUNTIME_DIR="$work/run" HOME="$work"
+log="$work/orca.log"
+trap 'stop_all; rm -rf "$work"' EXIT
+
+# Stops the processes started here, the last started first, each with
+# everything it started.
+stop_all() {
+    local i
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+        stop_tree "${pids[i]}"
+    done
+}
+
+# Waits up to 30 s for a command to succeed.
+wait_for() {
+    local i
+    for ((i = 0; i < 300; i++)); do
+        "$@" >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    fail "gave up waiting for: $*"
+}
+
+dbus-daemon --session --nofork --nopidfile --address="unix:path=$work/bus" &
+pids+=($!)
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/bus"
+wait_for test -S "$work/bus"
+
+/usr/libexec/at-spi-bus-launcher --launch-immediately &
+pids+=($!)
+wait_for dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress
+
+wait_for xdpyinfo
+openbox --sm-disable &
+pids+=($!)
+wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+wait_for wm_ready
+
+# A sound server that plays into nothing; speech-dispatcher finds it in
+# XDG_RUNTIME_DIR.
+pulseaudio --daemonize=no --exit-idle-time=-1 -n --load=module-null-sink \
+    --load="module-native-protocol-unix auth-anonymous=1" 2>"$work/pulseaudio.err" &
+pids+=($!)
+wait_for pactl info
+
+speech-dispatcher --run-single --timeout 0 2>"$work/speech-dispatcher.err" &
+pids+=($!)
+wait_for test -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock"
+
+/usr/bin/python3 "$here/orca_logged.py" "$log" >"$work/orca.out" 2>&1 &
+pids+=($!)
+# Orca's first words tell that it speaks; it takes up the game's window
+# once that is there.
+orca_ready() { grep -q "SPEECH OUTPUT: 'Screen reader on.'" "$log"; }
+wait_for orca_ready
+
+check() {  # PROGRAM SCENARIO
+    (cd "$media" && QT_QPA_PLATFORM=xcb exec "$1") &
+    local pid=$!
+    pids+=("$pid")
+    local status=0
+    /usr/bin/python3 "$here/screen_reader_check.py" "$log" "$2" || status=$?
+    stop_tree "$pid"
+    return "$status"
+}
+
+status=0
+check "$game" labels || status=1
+check "$driver" best-score || status=1
+if ((status != 0)); then
+    echo "--- what Orca spoke:"
+    grep 'SPEECH OUTPUT' "$log" || true
+fi
+exit "$status"

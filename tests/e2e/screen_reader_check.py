@@ -1,0 +1,193 @@
+"""Checks what Orca speaks at the game's events, from its debug log.
+
+Started by screen_reader.sh with Orca running and the game (scenario
+"labels") or the main window one step from a new best score (scenario
+"best-score") starting. Presses Step through the button's accessible action
+in each mode of play, then Start in the Box maze.
+Orca writes each event as it arrives ("EVENT MANAGER: <event> for [role |
+name]") and each utterance ("SPEECH OUTPUT: '...'"), with the time, in its
+log. Exits with 0 when all holds.
+"""
+
+import re
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+MAIN_TITLE = "Quillbar By Venmaro"
+LABELS = {
+    "1 Player": ['Player 1 : "Game Over!"'],
+    "2 Players": ['Player 1 : "Game Over!"', 'Player 2 : "Game Over!"'],
+    "vs. Strong Computer": ['Player 1 : "Game Over!"', 'Computer : "Game Over!"'],
+}
+SPOKEN_WITHIN = 1.0  # seconds after the game over
+LINE = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - (.*)$")
+
+log_path = sys.argv[1]
+scenario = sys.argv[2]
+failures = []
+
+
+def check(condition, message):
+    print(("ok    " if condition else "FAIL  ") + message, flush=True)
+    if not condition:
+        failures.append(message)
+
+
+def pump(seconds):
+    """Lets the client's event loop run, delivering the events that arrive."""
+    loop = GLib.MainLoop()
+    GLib.timeout_add(int(seconds * 1000), loop.quit)
+    loop.run()
+
+
+def entries():
+    """The log's timed lines, as (seconds of the day, text)."""
+    with open(log_path, encoding="utf-8", errors="replace") as log:
+        for line in log:
+            match = LINE.match(line.rstrip("\n"))
+            if match:
+                hours, minutes, seconds, text = match.groups()
+                yield int(hours) * 3600 + int(minutes) * 60 + float(seconds), text
+
+
+def wait_entries(wanted, since, seconds):
+    """Polls the log until wanted(entries after `since`) gives a result."""
+    deadline = time.monotonic() + seconds
+    while True:
+        result = wanted([e for i, e in enumerate(entries()) if i >= since])
+        if result or time.monotonic() > deadline:
+            return result
+        pump(0.1)
+
+
+def first(entries_after, pattern):
+    for when, text in entries_after:
+        if pattern in text:
+            return when
+    return None
+
+
+def appeared(entries_after, role, name):
+    """When Orca was told that the object appeared (not that it went)."""
+    for when, text in entries_after:
+        if f"object:state-changed:showing for [{role} | {name}]" in text and "(1, 0," in text:
+            return when
+    return None
+
+
+def spoken(entries_after, words):
+    return [(when, text) for when, text in entries_after
+            if text.startswith("SPEECH OUTPUT:") and words in text]
+
+
+def find_frame(title, seconds=30):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is None:
+                continue
+            for frame in app:
+                if frame is not None and frame.name == title:
+                    return frame
+        pump(0.2)
+    return None
+
+
+def descendants(node):
+    for child in node:
+        if child is not None:
+            yield child
+            yield from descendants(child)
+
+
+def named(frame, name):
+    for node in descendants(frame):
+        if node.name == name:
+            return node
+    raise LookupError(name)
+
+
+def focused(frame):
+    for node in descendants(frame):
+        if node.getState().contains(pyatspi.STATE_FOCUSED):
+            return node.name
+    return None
+
+
+def game_over_round(frame, mode, maze, command):
+    """Each label of the game overs that the command causes in this mode is
+    spoken once, soon after it shows."""
+    labels = LABELS[mode]
+    for choice in [mode, maze]:
+        named(frame, choice).queryAction().doAction(0)
+    pump(0.3)
+    since = len(list(entries()))
+    named(frame, command).queryAction().doAction(0)
+    # Each sequence ends by hiding the notice that spoke its label.
+    hidden = "object:state-changed:showing for [notification"
+    ended = wait_entries(
+        lambda after: [e for e in after if hidden in e[1] and "(0, 0," in e[1]][len(labels) - 1:],
+        since, 20)
+    check(bool(ended), f"{mode}: every game-over sequence ended")
+    pump(0.5)
+    after = [e for i, e in enumerate(entries()) if i >= since]
+    for label in labels:
+        over = appeared(after, "label", label)
+        said = spoken(after, label)
+        check(over is not None, f"{mode}: {label} showed")
+        check(len(said) == 1, f"{mode}: {label} spoken once ({len(said)} times)")
+        if over is not None and said:
+            delay = said[0][0] - over
+            check(delay <= SPOKEN_WITHIN,
+                  f"{mode}: {label} spoken {delay:.2f} s after it showed")
+
+
+def best_score_round(frame):
+    """Step into the wall with a score of 10: the score is spoken with the
+    New High Score window."""
+    since = len(list(entries()))
+    named(frame, "Step").queryAction().doAction(0)
+    activated = "window:activate for [dialog | New High Score]"
+    shown = wait_entries(lambda after: first(after, activated), since, 20)
+    check(shown is not None, "the New High Score window became active")
+    said = wait_entries(lambda after: spoken(after, "New High Score"), since, 5)
+    pump(0.5)
+    after = [e for i, e in enumerate(entries()) if i >= since]
+    over = appeared(after, "label", 'Player 1 : "Game Over!"')
+    check(len(spoken(after, 'Player 1 : "Game Over!"')) == 1, "the game over is spoken once")
+    check(bool(said) and re.search(r"\b10\b", said[0][1]) is not None,
+          f"the score is spoken with the window ({said[0][1] if said else 'nothing'})")
+    if said and shown is not None:
+        delay = said[0][0] - shown
+        check(delay <= SPOKEN_WITHIN, f"the score spoken {delay:.2f} s after the window appeared"
+              + (f", {said[0][0] - over:.2f} s after the game over" if over else ""))
+
+
+def main():
+    frame = find_frame(MAIN_TITLE)
+    if frame is None:
+        print("the game's main window never reached the accessibility bus")
+        return 1
+    # Orca has taken up the window once it has spoken its focused control.
+    ready = wait_entries(lambda after: spoken(after, "Game level"), 0, 30)
+    if not ready:
+        print("Orca never spoke the game's focused control")
+        return 1
+    if scenario == "labels":
+        # A step before the first game finds every snake out; a game started
+        # in the Box runs into its wall after a few ticks.
+        for mode in ["1 Player", "2 Players", "vs. Strong Computer"]:
+            game_over_round(frame, mode, "No Maze", "Step")
+        check(focused(frame) == "Steering keys",
+              f"the focus is on the sink after the steps ({focused(frame)})")
+        game_over_round(frame, "1 Player", "Box", "Start game")
+    else:
+        best_score_round(frame)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

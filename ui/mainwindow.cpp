@@ -24,8 +24,8 @@
 #include "keysonly.h"
 #include "labeltext.h"
 #include "soundplayer.h"
-#include "steeringkeys.h"
 #include "spokennotice.h"
+#include "steeringkeys.h"
 #include "ui_mainwindow.h"
 
 using quillbar::GameOverLabel;
@@ -53,8 +53,9 @@ MainWindow::MainWindow(const MainWindowOptions& options, QWidget* parent)
       controllers_(
           std::make_unique<Controllers>([this](int virtualKey) { FormKeyDown(virtualKey); },
                                         [this] { return ui_->RadioPlayer2->isChecked(); })),
-      waitFunction_(options.wait ? options.wait
-                                 : [sleeper = new AnsweringSleep(this)](int ms) { sleeper->sleep(ms); }),
+      waitFunction_(options.wait
+                        ? options.wait
+                        : [sleeper = new AnsweringSleep(this)](int ms) { sleeper->sleep(ms); }),
       aboutScrollDuration_(options.aboutScrollDuration) {
     ui_->setupUi(this);
     connectControls();

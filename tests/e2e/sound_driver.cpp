@@ -17,7 +17,7 @@
 // CHANNELS interleaved, RATE frames a second.
 //
 // The test sounds are steady tones, so a recording shows each one as an
-// unbroken run of loud samples: eat.wav 1000 Hz for 0.150 s, ouch.wav 500 Hz
+// unbroken run of loud samples: eat.wav 1000 Hz for 0.100 s, ouch.wav 500 Hz
 // for 0.420 s, both 22050 Hz mono like the game's own. The eat.wav that
 // replaces it during the play lasts 0.300 s at 44100 Hz stereo.
 #include <QCoreApplication>
@@ -46,15 +46,23 @@ namespace {
 
 using quillbar::Sound;
 
-constexpr double kEatSeconds = 0.150;
+constexpr double kEatSeconds = 0.100;
 constexpr double kOuchSeconds = 0.420;
 constexpr double kLongEatSeconds = 0.300;  // eat.wav as replaced during the play
 // A sound counts as heard whole when the recording is this close to its length:
-// the server may lose a few milliseconds when it restarts a resampled stream
-// on a busy machine. A cut or missed sound is off by far more.
-constexpr double kTolerance = 0.020;
-// Cutting a sound off takes up to one piece that the player has handed over.
-constexpr double kCutTolerance = 0.030;
+// the server may lose a few milliseconds when it restarts a resampled stream.
+// A sound cut off by the next is off by 100 ms or more.
+constexpr double kTolerance = 0.040;
+// Where a sound cuts another off, the cut falls where the second reached the
+// server: both delays waver on a busy machine. Cutting too late, not at all,
+// or ignoring the second sound is off by 150 ms or more.
+constexpr double kCutTolerance = 0.070;
+// Silence shorter than this inside a sound is a tone's zero crossing.
+constexpr double kCrossingGap = 0.008;
+// Silence shorter than this (and longer than a crossing) is the server
+// running dry for a moment on a busy machine: the sound goes on after it.
+// Sounds that must be heard apart leave 100 ms of silence between them.
+constexpr double kUnderrunGap = 0.050;
 
 void writeTone(const std::string& path, double hertz, double seconds, int rate, int channels) {
     const auto frames = static_cast<std::uint32_t>(std::lround(seconds * rate));
@@ -98,7 +106,8 @@ void writeTones(const std::string& dir) {
 }
 
 // What the script does, in milliseconds from its start (half a second after
-// the player was made). Steps of the game come 200 ms apart.
+// the player was made). Steps of the game come 200 ms apart; sounds that
+// must be heard apart leave 100 ms of silence between them.
 enum class Action { Eat, Ouch, LongerEatFile, FifoEatFile };
 struct Cue {
     int ms;
@@ -113,21 +122,22 @@ const std::vector<Cue> kScript = {
     {800, Action::Eat},
     // A skull.
     {1300, Action::Ouch},
-    // A rabbit cuts a skull short.
+    // A rabbit cuts a skull short: 0.100 s of it and the rabbit, 0.200 s.
     {2100, Action::Ouch},
     {2200, Action::Eat},
-    // A rabbit starts a rabbit over.
-    {2800, Action::Eat},
-    {2850, Action::Eat},
-    // eat.wav replaced while the game runs.
-    {3400, Action::LongerEatFile},
+    // eat.wav replaced while the game runs: a stream of its format opens.
+    {2800, Action::LongerEatFile},
+    {2900, Action::Eat},
+    // A rabbit starts a rabbit over halfway: 0.150 s and 0.300 s. Ignoring
+    // the second would give 0.300 s, queueing it 0.600 s.
     {3500, Action::Eat},
+    {3650, Action::Eat},
     // A FIFO named eat.wav is silence, and sound comes back after it.
-    {4100, Action::FifoEatFile},
-    {4200, Action::Eat},
-    {4300, Action::Ouch},
+    {4200, Action::FifoEatFile},
+    {4300, Action::Eat},
+    {4400, Action::Ouch},
 };
-constexpr int kScriptEndMs = 5000;
+constexpr int kScriptEndMs = 5100;
 
 int play(const char* logPath) {
     int argc = 1;
@@ -196,43 +206,55 @@ Recording readRecording(const char* path, int channels, int rate) {
     return recording;
 }
 
-// Zero crossings per second / 2 over a stretch of samples.
+// Zero crossings per second / 2 over a stretch of samples. Silence inside it
+// (an underrun) counts neither to the crossings nor to the length.
 double pitch(const std::vector<float>& samples, std::size_t begin, std::size_t end, int rate) {
+    constexpr float kSilent = 1e-5f;
     int crossings = 0;
-    for (std::size_t i = begin + 1; i < end; ++i) {
-        crossings += (samples[i - 1] < 0) != (samples[i] < 0) ? 1 : 0;
+    std::size_t sounding = 0;
+    std::optional<float> last;
+    for (std::size_t i = begin; i < end; ++i) {
+        if (std::abs(samples[i]) < kSilent) {
+            continue;
+        }
+        ++sounding;
+        crossings += last && (*last < 0) != (samples[i] < 0) ? 1 : 0;
+        last = samples[i];
     }
-    return crossings * rate / (2.0 * static_cast<double>(end - begin));
+    return sounding == 0 ? 0 : crossings * rate / (2.0 * static_cast<double>(sounding));
 }
 
 // What the recording must show, in order: the length of each unbroken sound,
-// and the pitch of its end. A sound asked for while another plays cuts that
-// one off and follows it at once, so the two make one unbroken sound.
+// and the pitch of its start and of its end. A sound asked for while another
+// plays cuts that one off and follows it at once, so the two make one
+// unbroken sound.
 struct Heard {
     double seconds;
-    double hertz;
-    bool cut = false;  // one sound cut off by the next
+    double hertz;       // at the end
+    double startHertz;  // at the start
+    bool cut = false;   // one sound cut off by the next
 };
 
 std::vector<Heard> expectedFrom(const char* logPath) {
     std::vector<Heard> heard;
     std::ifstream log(logPath);
     double at = 0, seconds = 0, hertz = 0;
-    double start = 0, end = -1, endHertz = 0;  // of the sound being heard
+    double start = 0, end = -1, endHertz = 0, startHertz = 0;  // of the sound being heard
     while (log >> at >> seconds >> hertz) {
         const bool cuts = at < end;
         if (cuts) {
             heard.pop_back();
         } else {
             start = at;
+            startHertz = hertz;
         }
         if (seconds > 0) {
             end = at + seconds;
             endHertz = hertz;
-            heard.push_back({end - start, hertz, cuts});
+            heard.push_back({end - start, hertz, startHertz, cuts});
         } else {
             if (cuts && at > start) {
-                heard.push_back({at - start, endHertz, true});
+                heard.push_back({at - start, endHertz, startHertz, true});
             }
             end = at;
         }
@@ -240,22 +262,32 @@ std::vector<Heard> expectedFrom(const char* logPath) {
     return heard;
 }
 
-// Checks one channel of a recording against what the log says was played.
+// Checks one channel of a recording against what the log says was played:
+// how many sounds, in which order, which (by pitch at the start and at the
+// end of each) and how long.
 bool checkChannel(const std::vector<float>& samples, int rate, const std::vector<Heard>& expected) {
-    // Runs of loud samples; a gap shorter than 8 ms (a tone's zero crossings)
-    // does not split a run.
+    // Runs of loud samples: one per sound. A short silence inside a run (an
+    // underrun) does not split it, and does not count to its length.
     struct Run {
         std::size_t begin, end;
+        std::size_t silent = 0;  // samples of underruns inside
+        int underruns = 0;
     };
     std::vector<Run> runs;
-    const auto maxGap = static_cast<std::size_t>(rate * 8 / 1000);
+    const auto crossingGap = static_cast<std::size_t>(kCrossingGap * rate);
+    const auto underrunGap = static_cast<std::size_t>(kUnderrunGap * rate);
     constexpr float kLoud = 1000.0f / 32768.0f;
     for (std::size_t i = 0; i < samples.size(); ++i) {
         if (std::abs(samples[i]) < kLoud) {
             continue;
         }
-        if (!runs.empty() && i - runs.back().end <= maxGap) {
-            runs.back().end = i + 1;
+        if (!runs.empty() && i - runs.back().end <= underrunGap) {
+            Run& run = runs.back();
+            if (i - run.end > crossingGap) {
+                run.silent += i - run.end;
+                ++run.underruns;
+            }
+            run.end = i + 1;
         } else {
             runs.push_back({i, i + 1});
         }
@@ -263,20 +295,28 @@ bool checkChannel(const std::vector<float>& samples, int rate, const std::vector
     std::printf("recorded %.2f s, %zu sounds\n", static_cast<double>(samples.size()) / rate,
                 runs.size());
     bool ok = runs.size() == expected.size();
-    const auto tail = static_cast<std::size_t>(rate / 10);
+    // The pitch over the first and the last 50 ms of a run (all of a shorter one).
+    const auto window = static_cast<std::size_t>(rate / 20);
     for (std::size_t i = 0; i < runs.size(); ++i) {
-        const double seconds = static_cast<double>(runs[i].end - runs[i].begin) / rate;
-        const double hertz = pitch(
-            samples, runs[i].end - std::min(tail, runs[i].end - runs[i].begin), runs[i].end, rate);
-        const double start = static_cast<double>(runs[i].begin - runs[0].begin) / rate;
+        const Run& run = runs[i];
+        const double seconds = static_cast<double>(run.end - run.begin - run.silent) / rate;
+        const double startHertz =
+            pitch(samples, run.begin, std::min(run.end, run.begin + window), rate);
+        const double hertz =
+            pitch(samples, run.end - std::min(run.end - run.begin, window), run.end, rate);
+        const double start = static_cast<double>(run.begin - runs[0].begin) / rate;
         bool good = i < expected.size() &&
                     std::abs(seconds - expected[i].seconds) <=
                         (expected[i].cut ? kCutTolerance : kTolerance) &&
+                    std::abs(startHertz - expected[i].startHertz) <= 50 &&
                     std::abs(hertz - expected[i].hertz) <= 50;
-        std::printf("  at %6.3f s: %.3f s at %4.0f Hz", start, seconds, hertz);
+        std::printf("  at %6.3f s: %.3f s, %4.0f to %4.0f Hz", start, seconds, startHertz, hertz);
+        if (run.underruns > 0) {
+            std::printf(" (%d underruns)", run.underruns);
+        }
         if (i < expected.size()) {
-            std::printf("  (want %.3f s at %4.0f Hz)%s", expected[i].seconds, expected[i].hertz,
-                        good ? "" : "  WRONG");
+            std::printf("  (want %.3f s, %4.0f to %4.0f Hz)%s", expected[i].seconds,
+                        expected[i].startHertz, expected[i].hertz, good ? "" : "  WRONG");
         }
         std::printf("\n");
         ok = ok && good;

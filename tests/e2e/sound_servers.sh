@@ -8,11 +8,7 @@
 export HOME=$work XDG_RUNTIME_DIR=$work
 
 wait_for_sound_server() {
-    for _ in $(seq 100); do
-        pactl info >/dev/null 2>&1 && return 0
-        sleep 0.1
-    done
-    pactl info >/dev/null
+    wait_for pactl info || fail "the sound server did not start"
 }
 
 start_pulseaudio() {
@@ -38,10 +34,7 @@ start_pipewire() {
     export DBUS_SESSION_BUS_ADDRESS=unix:path=$work/bus
     pipewire >"$work/pipewire.log" 2>&1 &
     pids+=($!)
-    for _ in $(seq 100); do
-        [[ -S $work/pipewire-0 ]] && break
-        sleep 0.1
-    done
+    wait_for test -S "$work/pipewire-0" || fail "PipeWire made no socket"
     wireplumber >"$work/wireplumber.log" 2>&1 &
     pids+=($!)
     pipewire-pulse >"$work/pipewire-pulse.log" 2>&1 &
@@ -52,11 +45,11 @@ start_pipewire() {
     # and the driver opens its stream long before the first sound.
     pactl load-module module-null-sink sink_name=quillbar_sink >/dev/null
     pactl set-default-sink quillbar_sink
-    for _ in $(seq 100); do
-        [[ $(pactl get-default-sink) == quillbar_sink ]] && return 0
-        sleep 0.1
-    done
-    fail "PipeWire made no null sink"
+    wait_for default_sink_is quillbar_sink || fail "PipeWire made no null sink"
+}
+
+default_sink_is() {
+    [[ $(pactl get-default-sink) == "$1" ]]
 }
 
 # The default sink's own layout: "CHANNELS RATE".
@@ -69,22 +62,37 @@ sink_layout() {
     echo "${channels%ch} ${rate%Hz}"
 }
 
+# The monitor gives samples all the time, silence included, so a recording
+# in the sink's layout grows by CHANNELS * 4 * RATE bytes a second once the
+# recorder runs. recorded_until MICROSECONDS: it reaches that time.
+recorded_until() {
+    local bytes
+    bytes=$(stat -c %s "$recording")
+    ((bytes * 1000000 >= ($1 - recorder_started) * bytes_per_second))
+}
+
 # Records the default sink's monitor in the sink's own layout, as raw
-# float32le, into FILE while COMMAND... runs; stops the recorder with SIGINT
-# a few seconds later (parec writes in blocks).
+# float32le, into FILE while COMMAND... runs. Waits for the recorder by the
+# size of what it has written, never for a fixed time.
 record_while() {
-    local file=$1 channels rate recorder
+    local channels rate recorder status=0
+    recording=$1
     shift
     read -r channels rate < <(sink_layout)
+    bytes_per_second=$((channels * 4 * rate))
+    recorder_started=$(now_us)
     parec --device=@DEFAULT_MONITOR@ --raw --latency-msec=20 --format=float32le \
-        --rate="$rate" --channels="$channels" >"$file" &
+        --rate="$rate" --channels="$channels" >"$recording" &
     recorder=$!
     pids+=("$recorder")
-    sleep 3  # the recorder takes a moment to settle
-    "$@"
-    sleep 3
+    # The recorder has settled once it has written a few tenths of a second.
+    poll 20 recorded_until $((recorder_started + 300000)) || fail "parec records nothing"
+    "$@" || status=$?
+    # parec writes in blocks: wait until it has written a second past the end.
+    poll 20 recorded_until $(($(now_us) + 1000000)) || fail "parec stopped recording"
     kill -INT "$recorder"
     wait "$recorder" || true
+    return "$status"
 }
 
 # The sound driver's checks on the server now running: every sound heard

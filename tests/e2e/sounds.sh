@@ -40,7 +40,10 @@ ends_with_code_0 "$game_pid"
 echo "== no sound server"
 cd "$work/play"
 "$driver" tones .
-PULSE_SERVER=unix:$work/nobody.socket timeout 20 "$driver" play /dev/null 2>"$work/stderr"
+# The play turns eat.wav into a FIFO once, and the file reader says why it
+# refuses it in its own category: only the sound's lines count here.
+PULSE_SERVER=unix:$work/nobody.socket QT_LOGGING_RULES="quillbar.formats.warning=false" \
+    timeout 20 "$driver" play /dev/null 2>"$work/stderr"
 cat "$work/stderr"
 lines=$(wc -l <"$work/stderr")
 echo "lines on standard error: $lines"

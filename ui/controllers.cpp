@@ -240,11 +240,11 @@ void Controllers::prepare() {
 void Controllers::start(State& state) {
     void* library = ::dlopen(state.library.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (library == nullptr) {
-        qCWarning(lcInput, "no game controllers (%s)", ::dlerror());
+        qCWarning(lcInput, "Quillbar: no game controllers (%s)", ::dlerror());
         return;
     }
     if (!resolveAll(library, state.sdl)) {
-        qCWarning(lcInput, "no game controllers (%s lacks a function)", state.library.c_str());
+        qCWarning(lcInput, "Quillbar: no game controllers (%s lacks a function)", state.library.c_str());
         return;
     }
     // The program's own handlers answer SIGINT and SIGTERM; only the
@@ -252,7 +252,7 @@ void Controllers::start(State& state) {
     state.sdl.setHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     state.started = state.sdl.initSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     if (!state.started) {
-        qCWarning(lcInput, "no game controllers (%s)", state.sdl.getError());
+        qCWarning(lcInput, "Quillbar: no game controllers (%s)", state.sdl.getError());
     }
     // What SDL keeps for this thread (its error message) goes with it.
     state.sdl.tlsCleanup();

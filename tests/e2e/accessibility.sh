@@ -13,19 +13,9 @@ source "$here/common.sh"
 mkdir -m 700 "$work/run"
 export XDG_RUNTIME_DIR="$work/run" HOME="$work"
 
-dbus-daemon --session --nofork --nopidfile --address="unix:path=$work/bus" &
-pids+=($!)
-export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/bus"
-wait_for test -S "$work/bus"
+start_accessibility_bus
 
-/usr/libexec/at-spi-bus-launcher --launch-immediately &
-pids+=($!)
-wait_for dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress
-
-openbox --sm-disable &
-pids+=($!)
-wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
-wait_for wm_ready
+start_openbox
 
 # What a screen reader does when it starts; the game's toolkit then joins the
 # accessibility bus.

@@ -12,14 +12,21 @@ chmod 700 "$work"
 pids=()
 
 # Stops the given processes and everything they started, children first
-# (a bus launcher, for one, starts its own bus).
+# (a bus launcher, for one, starts its own bus); a process still there after
+# 5 s is killed.
 stop_tree() {
     local pid child
     for pid in "$@"; do
         for child in $(pgrep -P "$pid" || true); do
             stop_tree "$child"
         done
-        kill "$pid" 2>/dev/null || true
+        kill "$pid" 2>/dev/null || continue
+        for _ in $(seq 50); do
+            kill -0 "$pid" 2>/dev/null || break
+            sleep 0.1
+        done
+        kill -KILL "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
     done
 }
 
@@ -59,9 +66,11 @@ poll() {
     done
 }
 
-# Waits up to 10 s for a command to succeed, and says so when it does not.
+# Waits up to wait_seconds (10 s unless a script sets it) for a command to
+# succeed, and says so when it does not.
+wait_seconds=10
 wait_for() {
-    poll 10 "$@" >/dev/null 2>&1 && return 0
+    poll "$wait_seconds" "$@" >/dev/null 2>&1 && return 0
     echo "gave up waiting for: $*" >&2
     return 1
 }
@@ -159,18 +168,32 @@ snake_shape_at() {
     fi
 }
 
-# Stops a process and everything it started, children first; a process that
-# is still there after 5 s is killed.
-stop_tree() {
-    local pid=$1 child
-    for child in $(pgrep -P "$pid" || true); do
-        stop_tree "$child"
-    done
-    kill "$pid" 2>/dev/null || return 0
-    for _ in $(seq 50); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -KILL "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
+# A private session bus in `work`, for the programs started after it.
+start_session_bus() {
+    dbus-daemon --session --nofork --nopidfile --address="unix:path=$work/bus" \
+        >"$work/dbus.log" 2>&1 &
+    pids+=($!)
+    export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/bus"
+    wait_for test -S "$work/bus" || fail "the session bus did not start"
+}
+
+# The session bus and the accessibility bus (at-spi2-core) on it.
+start_accessibility_bus() {
+    start_session_bus
+    /usr/libexec/at-spi-bus-launcher --launch-immediately &
+    pids+=($!)
+    wait_for dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+        org.a11y.Bus.GetAddress || fail "the accessibility bus did not start"
+}
+
+# Whether a window manager manages the screen.
+wm_ready() {
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+
+# The openbox window manager, once it manages the screen.
+start_openbox() {
+    openbox --sm-disable >/dev/null 2>&1 &
+    pids+=($!)
+    wait_for wm_ready || fail "openbox did not start"
 }

@@ -146,12 +146,7 @@ board_moved() {
     pictures_differ "$work/tick-before.png" "$work/tick-after.png"
 }
 
-wm_ready() {
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
-}
-openbox --sm-disable >/dev/null 2>&1 &
-pids+=($!)
-poll 10 wm_ready || fail "openbox did not start"
+start_openbox
 
 # --- 1. frames -------------------------------------------------------------
 for scale in 1 2; do

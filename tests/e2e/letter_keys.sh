@@ -154,13 +154,7 @@ two_games() {  # two_games LAYOUT UP DOWN LEFT RIGHT OTHER OTHER2
     play "${keys[left]}:left" "${keys[$second_way]}:$second_way" "$other:straight"
 }
 
-openbox --sm-disable >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-done
-xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "openbox did not start"
+start_openbox
 
 (cd "$media" && exec "$game") &
 game_pid=$!

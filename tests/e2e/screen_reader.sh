@@ -20,41 +20,13 @@ source "$here/common.sh"
 mkdir -m 700 "$work/run"
 export XDG_RUNTIME_DIR="$work/run" HOME="$work"
 log="$work/orca.log"
-trap 'stop_all; rm -rf "$work"' EXIT
+# Orca and speech-dispatcher take their time to start on a busy machine.
+wait_seconds=30
 
-# Stops the processes started here, the last started first, each with
-# everything it started.
-stop_all() {
-    local i
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-        stop_tree "${pids[i]}"
-    done
-}
-
-# Waits up to 30 s for a command to succeed.
-wait_for() {
-    local i
-    for ((i = 0; i < 300; i++)); do
-        "$@" >/dev/null 2>&1 && return 0
-        sleep 0.1
-    done
-    fail "gave up waiting for: $*"
-}
-
-dbus-daemon --session --nofork --nopidfile --address="unix:path=$work/bus" &
-pids+=($!)
-export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/bus"
-wait_for test -S "$work/bus"
-
-/usr/libexec/at-spi-bus-launcher --launch-immediately &
-pids+=($!)
-wait_for dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress
+start_accessibility_bus
 
 wait_for xdpyinfo
-openbox --sm-disable &
-pids+=($!)
-wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
-wait_for wm_ready
+start_openbox
 
 # A sound server that plays into nothing; speech-dispatcher finds it in
 # XDG_RUNTIME_DIR.

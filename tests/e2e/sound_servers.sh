@@ -28,10 +28,7 @@ start_pulseaudio() {
 # talks to as to PulseAudio. Settings and state stay in `work`.
 start_pipewire() {
     export XDG_CONFIG_HOME=$work/config XDG_STATE_HOME=$work/state XDG_DATA_HOME=$work/data
-    dbus-daemon --session --nofork --nopidfile --address="unix:path=$work/bus" \
-        >"$work/dbus.log" 2>&1 &
-    pids+=($!)
-    export DBUS_SESSION_BUS_ADDRESS=unix:path=$work/bus
+    start_session_bus
     pipewire >"$work/pipewire.log" 2>&1 &
     pids+=($!)
     wait_for test -S "$work/pipewire-0" || fail "PipeWire made no socket"

@@ -14,7 +14,7 @@ import sys
 import time
 
 import pyatspi
-from gi.repository import GLib
+from atspi_checks import check, descendants, failures, focused, pump, pump_until
 
 MAIN_TITLE = "Quillbar By Venmaro"
 EXPECTED = {  # name -> role, for the main window's controls
@@ -42,43 +42,10 @@ EXPECTED = {  # name -> role, for the main window's controls
 RUNNING = re.compile(
     r"^First snake's head at column \d+, row \d+, moving (up|down|left|right), "
     r"length \d+; \d+ rabbits? and \d+ skulls? on the board\.$")
-failures = []
-
-
-def check(condition, message):
-    print(("ok    " if condition else "FAIL  ") + message, flush=True)
-    if not condition:
-        failures.append(message)
-
-
-def pump(seconds):
-    """Lets the client's event loop run, delivering the events that arrive."""
-    loop = GLib.MainLoop()
-    GLib.timeout_add(int(seconds * 1000), loop.quit)
-    loop.run()
-
-
-def pump_until(condition, seconds=10):
-    """Lets the event loop run until the condition holds (True) or the
-    seconds have passed (False): on a busy machine events come late."""
-    deadline = time.monotonic() + seconds
-    while not condition():
-        if time.monotonic() >= deadline:
-            return False
-        pump(0.1)
-    return True
-
 
 def key(*keys):
     subprocess.run(["xdotool", "key", "--delay", "80", *keys], check=True)
     pump(0.3)
-
-
-def descendants(node):
-    for child in node:
-        if child is not None:
-            yield child
-            yield from descendants(child)
 
 
 def find_frame(title, seconds=20):
@@ -121,13 +88,6 @@ def wait_active(title, seconds=5):
             return True
         pump(0.1)
     return False
-
-
-def focused(frame):
-    for node in descendants(frame):
-        if node.getState().contains(pyatspi.STATE_FOCUSED):
-            return node.name
-    return None
 
 
 def main():

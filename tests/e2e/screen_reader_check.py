@@ -14,7 +14,7 @@ import sys
 import time
 
 import pyatspi
-from gi.repository import GLib
+from atspi_checks import check, descendants, failures, focused, pump
 
 MAIN_TITLE = "Quillbar By Venmaro"
 LABELS = {
@@ -27,21 +27,6 @@ LINE = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - (.*)$")
 
 log_path = sys.argv[1]
 scenario = sys.argv[2]
-failures = []
-
-
-def check(condition, message):
-    print(("ok    " if condition else "FAIL  ") + message, flush=True)
-    if not condition:
-        failures.append(message)
-
-
-def pump(seconds):
-    """Lets the client's event loop run, delivering the events that arrive."""
-    loop = GLib.MainLoop()
-    GLib.timeout_add(int(seconds * 1000), loop.quit)
-    loop.run()
-
 
 def entries():
     """The log's timed lines, as (seconds of the day, text)."""
@@ -96,25 +81,11 @@ def find_frame(title, seconds=30):
     return None
 
 
-def descendants(node):
-    for child in node:
-        if child is not None:
-            yield child
-            yield from descendants(child)
-
-
 def named(frame, name):
     for node in descendants(frame):
         if node.name == name:
             return node
     raise LookupError(name)
-
-
-def focused(frame):
-    for node in descendants(frame):
-        if node.getState().contains(pyatspi.STATE_FOCUSED):
-            return node.name
-    return None
 
 
 def game_over_round(frame, mode, maze, command):

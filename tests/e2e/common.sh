@@ -7,6 +7,7 @@
 # (`poll`, `window_named`, `ends_with_code_0`).
 # shellcheck shell=bash
 
+e2e_dir=$(realpath "$(dirname "${BASH_SOURCE[0]}")")
 work=$(mktemp -d)
 chmod 700 "$work"
 pids=()
@@ -145,6 +146,12 @@ click_at() {
 # corner on the screen the caller keeps in X and Y.
 click_in_main() {
     click_at $((X + $1)) $((Y + $2))
+}
+
+# The top left corner of the board in a screenshot, as "LEFT TOP": where
+# its silver area begins. Fails when no board shows.
+board_in() {
+    /usr/bin/python3 "$e2e_dir/board_on_screen.py" "$1"
 }
 
 # How the first snake's green cells lie on a board shown in a screenshot,

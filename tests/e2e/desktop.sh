@@ -87,33 +87,26 @@ client_origin() {  # sets X, Y: where the client area of a window begins on the 
     Y=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info")
 }
 
-# How the first snake's green cells lie on the board: "column" when they
-# all lie in one column, "row" when in one row, else "bent". (Cheap, since
-# it runs again and again while the game waits for the processor too.)
-snake_shape() {
-    local width height
-    import -window root "$work/board.png"
-    cp "$work/board.png" "$shots/openbox-last-board.png"
-    # The box around the green pixels; -trim leaves one pixel of an area
-    # that holds none.
-    read -r width height < <(convert "$work/board.png" \
-        -crop "560x580+$((X + 3))+$((Y + menu_bar_height))" +repage \
-        -fill black +opaque 'rgb(0,128,0)' -fill white -opaque 'rgb(0,128,0)' \
-        -trim -format '%w %h\n' info: 2>/dev/null)
-    if ((width <= 1 && height <= 1)); then
-        echo none
-    elif ((width <= 22)); then
-        echo column
-    elif ((height <= 22)); then
-        echo row
-    else
-        echo bent
-    fi
-}
-
 # The main window's client area, as it shows on the screen, into FILE.
 main_window_shot() {
     import -window "$main_window" "$1"
+}
+
+# Where the board lies in the main window's client area, found by its silver
+# while it is empty: sets board_left and board_top.
+board_found() {
+    local place
+    main_window_shot "$work/empty-board.png"
+    place=$(board_in "$work/empty-board.png") || return 1
+    read -r board_left board_top <<<"$place"
+}
+
+# How the first snake lies on the board (snake_shape_at); the last picture
+# looked at stays in the shots.
+snake_shape() {
+    main_window_shot "$work/board.png"
+    cp "$work/board.png" "$shots/openbox-last-board.png"
+    snake_shape_at "$work/board.png" "$board_left" "$board_top"
 }
 
 # Whether two pictures differ; the number of pixels that do is in `changed`.
@@ -180,6 +173,8 @@ done
 
 # --- 2. keys steer again after a small window was clicked -----------------
 start_game "$media"
+poll 10 board_found || fail "the board did not show"
+echo "the board at $board_left, $board_top of the main window's client area"
 click_in_main "${start_button[@]}"
 xdotool key alt+h i
 instructions=$(window_named 'Instructions for Quillbar') || fail "Instructions did not open"
@@ -207,7 +202,6 @@ active_windows | grep -q -x -- "$(hex "$instructions")" ||
     fail "a click did not make the Instructions window active"
 [[ $(active_windows | tail -n 1) == "$(hex "$main_window")" ]] ||
     fail "the ticks did not make the main window active again"
-client_origin "$main_window"
 # Whatever way the snake went, Left then Up leave it going up, and then Left
 # leaves it going left: one column, then one row. Keys that did not steer
 # would leave it going straight all along.

@@ -48,7 +48,7 @@ for _ in $(seq 60); do
     sleep 0.5
     kill -0 "$game_pid" 2>/dev/null || fail "the game ended: $(tail -n 20 "$work/game.log")"
     import -window root "$work/shot.png"
-    board=$(/usr/bin/python3 "$here/board_on_screen.py" "$work/shot.png") && break
+    board=$(board_in "$work/shot.png") && break
 done
 [[ -n $board ]] || fail "the board did not show"
 read -r left top <<<"$board"

@@ -148,6 +148,23 @@ click_in_main() {
     click_at $((X + $1)) $((Y + $2))
 }
 
+# Whether two pictures differ; the number of pixels that do is in `changed`.
+pictures_differ() {
+    changed=$(compare -metric AE "$1" "$2" null: 2>&1 || true)
+    ((changed > 0))
+}
+
+# a_tick_passes WINDOW: waits up to 10 s until the main window WINDOW shows
+# something new; while a game runs, a tick moves the snake at least.
+a_tick_passes() {
+    import -window "$1" "$work/tick-before.png"
+    poll 10 window_changed "$1" || fail "no tick within 10 s"
+}
+window_changed() {
+    import -window "$1" "$work/tick-after.png"
+    pictures_differ "$work/tick-before.png" "$work/tick-after.png"
+}
+
 # The top left corner of the board in a screenshot, as "LEFT TOP": where
 # its silver area begins. Fails when no board shows.
 board_in() {

@@ -109,12 +109,6 @@ snake_shape() {
     snake_shape_at "$work/board.png" "$board_left" "$board_top"
 }
 
-# Whether two pictures differ; the number of pixels that do is in `changed`.
-pictures_differ() {
-    changed=$(compare -metric AE "$1" "$2" null: 2>&1 || true)
-    ((changed > 0))
-}
-
 # Waits until the main window shows the same twice in a row, about half a
 # second apart, and leaves that picture in FILE.
 settles_into() {
@@ -127,16 +121,6 @@ settled() {
     pictures_differ "$work/settling.png" "$1" || return 0
     cp "$1" "$work/settling.png"
     return 1
-}
-
-# Waits until the snake has moved at least once: one tick has passed.
-a_tick_passes() {
-    main_window_shot "$work/tick-before.png"
-    poll 10 board_moved || fail "no tick within 10 s"
-}
-board_moved() {
-    main_window_shot "$work/tick-after.png"
-    pictures_differ "$work/tick-before.png" "$work/tick-after.png"
 }
 
 start_openbox
@@ -206,7 +190,7 @@ active_windows | grep -q -x -- "$(hex "$instructions")" ||
 # leaves it going left: one column, then one row. Keys that did not steer
 # would leave it going straight all along.
 xdotool key Left
-a_tick_passes
+a_tick_passes "$main_window"
 xdotool key Up
 # The snake lies straight once it has made as many moves as it is long; on
 # a busy machine the ticks come late, so look again for a while.

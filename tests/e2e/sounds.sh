@@ -30,10 +30,14 @@ cd "$work/fifo"
 game_pid=$!
 pids+=("$game_pid")
 window=$(window_named 'Quillbar By Venmaro') || fail "no main window"
-sleep 0.5
-eval "$(xdotool getwindowgeometry --shell "$window")"  # X, Y
-xdotool mousemove --sync $((X + 621)) $((Y + 20 + 44)) click 1  # Start
-sleep 2
+poll 10 at_its_place "$window" "$main_place" || fail "main window not at its place"
+click_in_main "${start_button[@]}"
+# The game plays a while: three times the window shows something new (the
+# snake moves, the time counts). Whether a sound is asked for on the way
+# depends on where the snake goes; closing must end the game either way.
+for _ in 1 2 3; do
+    a_tick_passes "$window"
+done
 "$close_window" "$window"
 ends_with_code_0 "$game_pid"
 

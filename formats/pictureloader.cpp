@@ -4,7 +4,10 @@
 #include "regularfile.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QHash>
 #include <QImageReader>
+#include <QMutex>
 #include <QPainter>
 #include <QtEndian>
 #include <algorithm>
@@ -37,6 +40,57 @@ constexpr qint64 kMaxRunLengthPixels = 1024 * 1024;
 
 // Where the name of a picture is asked for in the log and there is none.
 constexpr const char* kBytesInMemory = "picture in memory";
+
+// Writes why a picture was refused to the log, as "NAME: CAUSE".
+//
+// The board is drawn at every step, and every drawing loads its pictures
+// again: a file is logged once for a cause while it stays refused for it,
+// and again when the cause changes or after it has loaded in between. Files
+// are told apart by their full path. Pictures in memory are logged each time.
+class RefusalLog {
+  public:
+    // NAME is a file's name in the working directory, or what to call
+    // bytes in memory.
+    RefusalLog(const char* name, bool isFile) : name_(name), isFile_(isFile) {}
+
+    const char* name() const { return name_; }
+
+    void refused(const QString& cause) const {
+        if (isFile_) {
+            const QMutexLocker lock(&mutex());
+            QString& last = lastCauses()[path()];
+            if (last == cause) {
+                return;
+            }
+            last = cause;
+        }
+        qCWarning(lcFormats, "%s: %ls", name_, qUtf16Printable(cause));
+    }
+
+    void loaded() const {
+        if (isFile_) {
+            const QMutexLocker lock(&mutex());
+            if (!lastCauses().isEmpty()) {
+                lastCauses().remove(path());
+            }
+        }
+    }
+
+  private:
+    QString path() const { return QDir::current().absoluteFilePath(QString::fromLocal8Bit(name_)); }
+    // The cause last logged for each file refused since it last loaded.
+    static QHash<QString, QString>& lastCauses() {
+        static QHash<QString, QString> causes;
+        return causes;
+    }
+    static QMutex& mutex() {
+        static QMutex instance;
+        return instance;
+    }
+
+    const char* name_;
+    bool isFile_;
+};
 
 // A check that refused the picture: CHECK goes to the log, the player is told
 // kBitmapNotValid.
@@ -468,8 +522,8 @@ QImage decodePart(const QByteArray& part, QSize shown) {
 // The one way a picture is read, from a file or from memory: the headers
 // first, which say what more to read, then only what the tile needs: the
 // rows that show of an uncompressed picture, however large; the stream of a
-// run-length one, as far as it may go. NAME is for the log.
-QImage readPicture(const ByteSource& source, const char* name) {
+// run-length one, as far as it may go. Why it was refused goes to LOG.
+QImage readPicture(const ByteSource& source, const RefusalLog& log) {
     try {
         const QByteArray head = source.read(0, std::min(source.size(), kHeadBytes));
         const Header header = checkHeaders(readHeaders(head));
@@ -482,15 +536,18 @@ QImage readPicture(const ByteSource& source, const char* name) {
             const ShownRows rows = shownRows(header);
             part = uncompressedPart(head, header, source.read(rows.offset, rows.length));
         }
-        return decodePart(part, shownSize(header));
+        QImage tile = decodePart(part, shownSize(header));
+        log.loaded();
+        return tile;
     } catch (const Refusal& refusal) {
-        qCWarning(lcFormats, "%s: not a bitmap the game shows: %s", name, refusal.check);
+        log.refused(QStringLiteral("not a bitmap the game shows: ") +
+                    QString::fromUtf8(refusal.check));
     } catch (const ReadFailure& failure) {
-        qCWarning(lcFormats, "%s: cannot read: %ls", name, qUtf16Printable(failure.reason));
-        throw PictureError(std::string("Cannot open file ") + name);
+        log.refused(QStringLiteral("cannot read: ") + failure.reason);
+        throw PictureError(std::string("Cannot open file ") + log.name());
     } catch (const std::exception& error) {
         // Out of memory, or anything else on the way: the content is unusable.
-        qCWarning(lcFormats, "%s: not read: %s", name, error.what());
+        log.refused(QStringLiteral("not read: ") + QString::fromLocal8Bit(error.what()));
     }
     throw PictureError(kBitmapNotValid);
 }
@@ -498,17 +555,18 @@ QImage readPicture(const ByteSource& source, const char* name) {
 }  // namespace
 
 QImage loadBoardPicture(const char* fileName) {
+    const RefusalLog log(fileName, true);
     const RegularFile file(fileName);
     if (!file.isOpen()) {
         // Missing, unreadable, a FIFO, a device, a folder ...
-        qCWarning(lcFormats, "%s: cannot open: %ls", fileName, qUtf16Printable(file.errorString()));
+        log.refused(QStringLiteral("cannot open: ") + file.errorString());
         throw PictureError(std::string("Cannot open file ") + fileName);
     }
-    return readPicture(ByteSource(file), fileName);
+    return readPicture(ByteSource(file), log);
 }
 
 QImage decodeBoardPicture(QByteArrayView file) {
-    return readPicture(ByteSource(file), kBytesInMemory);
+    return readPicture(ByteSource(file), RefusalLog(kBytesInMemory, false));
 }
 
 }  // namespace quillbar

@@ -39,7 +39,9 @@ inline constexpr int kPictureMaxSide = 4096;
 // Reads FILENAME (a bare name, looked up in the working directory) and
 // returns the cell-sized tile it shows: the picture's top-left 22 x 22
 // pixels, white where the picture is smaller. Throws PictureError; why the
-// file was refused goes to the log (quillbar.formats).
+// file was refused goes to the log (quillbar.formats), once while the file
+// stays refused for that cause: again when the cause changes or after the
+// file has loaded in between.
 QImage loadBoardPicture(const char* fileName);
 
 // The same for the bytes of a whole file already in memory, read the same

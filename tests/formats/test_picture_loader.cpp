@@ -78,6 +78,10 @@ Maker padded(const QString& name, qint64 size) {
     };
 }
 
+Maker bytes(const QByteArray& content) {
+    return [content](const QString& path) { return writeFile(path, content); };
+}
+
 Maker fifo() {
     return [](const QString& path) { return ::mkfifo(QFile::encodeName(path), 0644) == 0; };
 }
@@ -595,6 +599,70 @@ class TestPictureLoader : public QObject {
         QTest::ignoreMessage(QtWarningMsg,
                              "Rabbit.bmp: not a bitmap the game shows: no bitmap signature");
         QVERIFY_THROWS_EXCEPTION(PictureError, quillbar::loadBoardPicture("Rabbit.bmp"));
+    }
+
+    // The board is drawn at every step, loading its pictures each time: a
+    // file refused for one cause is logged once, and again when the cause
+    // changes or after it has loaded in between. The player's message stays
+    // the same at every load.
+    void aRefusedFileIsLoggedOnceForItsCause() {
+        struct Step {
+            const char* what;
+            const char* fileName;
+            Maker make;  // null: no file of that name
+            const char* message;
+            QString logged;  // empty: nothing
+        };
+        const QString notABitmap = QStringLiteral("warning: %1: not a bitmap the game shows: %2");
+        const QString noSignature = QStringLiteral("no bitmap signature");
+        const std::vector<Step> steps = {
+            {"broken", "Rabbit.bmp", bytes("no picture"), kNotValid,
+             notABitmap.arg("Rabbit.bmp", noSignature)},
+            {"broken, again", "Rabbit.bmp", bytes("no picture"), kNotValid, {}},
+            {"the other picture, broken the same way", "Poison.bmp", bytes("no picture"), kNotValid,
+             notABitmap.arg("Poison.bmp", noSignature)},
+            {"mended", "Rabbit.bmp", seed("rgb24.bmp"), nullptr, {}},
+            {"broken after it loaded", "Rabbit.bmp", bytes("no picture"), kNotValid,
+             notABitmap.arg("Rabbit.bmp", noSignature)},
+            {"cut inside its header", "Rabbit.bmp", firstBytes("rgb24.bmp", 40), kNotValid,
+             notABitmap.arg("Rabbit.bmp", "the file ends inside its header")},
+            {"cut inside its header, again",
+             "Rabbit.bmp",
+             firstBytes("rgb24.bmp", 40),
+             kNotValid,
+             {}},
+            {"missing", "Rabbit.bmp", nullptr, kCannotOpen,
+             QStringLiteral("warning: Rabbit.bmp: cannot open: No such file or directory")},
+            {"missing, again", "Rabbit.bmp", nullptr, kCannotOpen, {}},
+        };
+        QTemporaryDir folder;
+        QVERIFY(QDir::setCurrent(folder.path()));
+        const LogCapture capture;
+        for (const Step& step : steps) {
+            const QString fileName = QString::fromLatin1(step.fileName);
+            QFile::remove(fileName);
+            QVERIFY2(!step.make || step.make(fileName), step.what);
+            QString message;
+            try {
+                quillbar::loadBoardPicture(step.fileName);
+            } catch (const PictureError& error) {
+                message = QString::fromUtf8(error.what());
+            }
+            QVERIFY2(message == QString::fromLatin1(step.message), step.what);
+            const QStringList expected =
+                step.logged.isEmpty() ? QStringList() : QStringList{step.logged};
+            const QStringList log = LogCapture::take();
+            QVERIFY2(
+                log == expected,
+                qPrintable(QStringLiteral("%1: logged \"%2\"").arg(step.what, log.join(" | "))));
+        }
+
+        // Bytes in memory (the fuzz target's) have no file to follow: every
+        // refusal is logged.
+        for (int load = 0; load < 2; ++load) {
+            QVERIFY_THROWS_EXCEPTION(PictureError, quillbar::decodeBoardPicture("no picture"));
+        }
+        QCOMPARE(LogCapture::take().size(), 2);
     }
 };
 

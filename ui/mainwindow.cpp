@@ -19,6 +19,7 @@
 #include "boardview.h"
 #include "controllers.h"
 #include "highscorewindow.h"
+#include "blackground.h"
 #include "insetsliderstyle.h"
 #include "instructionswindow.h"
 #include "keysonly.h"
@@ -58,6 +59,7 @@ MainWindow::MainWindow(const MainWindowOptions& options, QWidget* parent)
                         : [sleeper = new AnsweringSleep(this)](int ms) { sleeper->sleep(ms); }),
       aboutScrollDuration_(options.aboutScrollDuration) {
     ui_->setupUi(this);
+    dressOnBlack(ui_->clientArea);
     connectControls();
     sizeLabelsToText(this);
     // Of each group of radio buttons only the selected one is a tab stop,

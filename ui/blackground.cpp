@@ -1,0 +1,156 @@
+#include "blackground.h"
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QStyleOptionGroupBox>
+
+namespace {
+
+const QColor kFrameGrey(128, 128, 128);
+const QColor kGameOverRed(255, 0, 0);
+const QColor kBoardSilver(192, 192, 192);
+constexpr int kGameOverPixels = 29;
+
+void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(role, colour);
+    widget->setPalette(palette);
+}
+
+// Paints the widgets it watches black before they paint themselves. A black
+// palette would pass on to every control on them, whose frames and shading
+// are worked out from it.
+class BlackFill : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            QPainter painter(static_cast<QWidget*>(watched));
+            painter.fillRect(static_cast<QPaintEvent*>(event)->rect(), Qt::black);
+        }
+        return false;
+    }
+};
+
+void fillWith(QWidget* widget, const QColor& colour) {
+    setColour(widget, widget->backgroundRole(), colour);
+    widget->setAutoFillBackground(true);
+}
+
+}  // namespace
+
+void BlackGroundStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                                          QPainter* painter, const QWidget* widget) const {
+    const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
+    if (control != CC_GroupBox || box == nullptr) {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        return;
+    }
+    const QRect frame = subControlRect(control, option, SC_GroupBoxFrame, widget);
+    const QRect caption = subControlRect(control, option, SC_GroupBoxLabel, widget);
+    painter->save();
+    if (!box->text.isEmpty()) {
+        painter->setClipRegion(QRegion(box->rect) - caption);
+    }
+    painter->fillRect(QRect(frame.left(), frame.top(), frame.width(), 1), kFrameGrey);
+    painter->fillRect(QRect(frame.left(), frame.bottom(), frame.width(), 1), kFrameGrey);
+    painter->fillRect(QRect(frame.left(), frame.top(), 1, frame.height()), kFrameGrey);
+    painter->fillRect(QRect(frame.right(), frame.top(), 1, frame.height()), kFrameGrey);
+    painter->restore();
+    if (box->text.isEmpty()) {
+        return;
+    }
+    painter->fillRect(caption, Qt::black);
+    int alignment = Qt::AlignCenter | Qt::TextShowMnemonic;
+    if (styleHint(SH_UnderlineShortcut, option, widget) == 0) {
+        alignment |= Qt::TextHideMnemonic;
+    }
+    drawItemText(painter, caption, alignment, box->palette, (box->state & State_Enabled) != 0,
+                 box->text, QPalette::WindowText);
+}
+
+QRect BlackGroundStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option,
+                                       SubControl sub, const QWidget* widget) const {
+    const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
+    if (control != CC_GroupBox || box == nullptr) {
+        return QProxyStyle::subControlRect(control, option, sub, widget);
+    }
+    const QRect frame = box->rect.adjusted(0, kFrameTop, 0, 0);
+    switch (sub) {
+        case SC_GroupBoxFrame:
+            return frame;
+        case SC_GroupBoxContents:
+            return frame.adjusted(1, 1, -1, -1);
+        case SC_GroupBoxLabel:
+            // Room for the caption and a space after it; the caption is
+            // drawn centred in it.
+            return {QPoint(box->rect.left() + kCaptionLeft, box->rect.top()),
+                    box->fontMetrics.size(Qt::TextShowMnemonic, box->text + QLatin1Char(' '))};
+        default:
+            return {};
+    }
+}
+
+void BlackGroundStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
+                                     QPainter* painter, const QWidget* widget) const {
+    if (element != PE_PanelScrollAreaCorner) {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        return;
+    }
+    const QPalette& palette = widget != nullptr ? widget->palette() : option->palette;
+    painter->fillRect(option->rect, palette.button());
+}
+
+int BlackGroundStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
+                                  const QWidget* widget) const {
+    switch (metric) {
+        case PM_ExclusiveIndicatorWidth:
+        case PM_ExclusiveIndicatorHeight:
+            return kIndicatorSize;
+        case PM_RadioButtonLabelSpacing:
+            return kIndicatorSpacing;
+        default:
+            return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+}
+
+void dressOnBlack(QScrollArea* area) {
+    QWidget* ground = area->widget();
+    auto* black = new BlackFill(area);
+    for (QWidget* widget : {area->viewport(), ground}) {
+        widget->setAutoFillBackground(false);
+        widget->installEventFilter(black);
+    }
+    auto* style = new BlackGroundStyle;
+    style->setParent(area);
+    area->setStyle(style);
+    for (QGroupBox* box : ground->findChildren<QGroupBox*>()) {
+        box->setStyle(style);
+        // The caption, and the labels and radio buttons' captions in it.
+        setColour(box, QPalette::WindowText, Qt::white);
+    }
+    for (QRadioButton* radio : ground->findChildren<QRadioButton*>()) {
+        radio->setStyle(style);
+    }
+    for (const char* name : {"LabelGameOver", "LabelGameOver2", "LabelGameOver3"}) {
+        auto* label = ground->findChild<QLabel*>(QLatin1String(name));
+        QFont font = label->font();
+        font.setFamily(QStringLiteral("MS Sans Serif"));
+        font.setBold(true);
+        font.setPixelSize(kGameOverPixels);
+        label->setFont(font);
+        setColour(label, QPalette::WindowText, kGameOverRed);
+        fillWith(label, kBoardSilver);
+    }
+    for (const char* name : {"Panel1", "Panel2", "Panel3"}) {
+        auto* panel = ground->findChild<QFrame*>(QLatin1String(name));
+        fillWith(panel, panel->palette().color(QPalette::Button));
+    }
+}

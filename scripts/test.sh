@@ -18,11 +18,11 @@ trap 'rm -rf "$runtime_dir"' EXIT
 
 cmake -S . -B build/app -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build/app -j"$jobs"
-ctest --test-dir build/app --output-on-failure
+ctest --test-dir build/app --output-on-failure --timeout 600
 
 cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DQUILLBAR_SANITIZE=ON \
     -DQUILLBAR_BUILD_BENCH=OFF
 cmake --build build/sanitize -j"$jobs"
-ctest --test-dir build/sanitize --output-on-failure --label-exclude e2e
+ctest --test-dir build/sanitize --output-on-failure --timeout 600 --label-exclude e2e
 
 bash tests/fuzz/run_fuzzer.sh build/fuzz 60

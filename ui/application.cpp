@@ -8,8 +8,10 @@
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QTranslator>
 
 #include <functional>
+#include <memory>
 #include <utility>
 
 #include <cstdio>
@@ -110,8 +112,24 @@ void writeGameMessagesAsTheyAre() {
     qtMessageHandler = qInstallMessageHandler(writeMessage);
 }
 
+bool installGameTexts(QCoreApplication& app) {
+    const QString name = QStringLiteral("quillbar-english-texts");
+    if (app.findChild<QTranslator*>(name, Qt::FindDirectChildrenOnly) != nullptr) {
+        return true;
+    }
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(QStringLiteral("quillbar_en"), QStringLiteral(":/i18n"))) {
+        qWarning("cannot read the English texts (:/i18n/quillbar_en.qm)");
+        return false;
+    }
+    translator->setObjectName(name);
+    translator->setParent(&app);
+    return QCoreApplication::installTranslator(translator.release());
+}
+
 void configureApplication(QApplication& app) {
     QApplication::setApplicationName(QStringLiteral("Quillbar"));
+    installGameTexts(app);
     QApplication::setStyle(new ApplicationStyle);
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Monotype Corsiva"), QStringLiteral("Z003"));

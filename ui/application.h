@@ -8,6 +8,7 @@
 #include "mainwindow.h"
 
 class QApplication;
+class QCoreApplication;
 
 // From here on, the warnings of the game's own log categories (quillbar.*) are
 // written to standard error as they are, with no category in front: they are
@@ -17,9 +18,18 @@ class QApplication;
 void writeGameMessagesAsTheyAre();
 
 // Sets what every window of the program shares: the application's name, the
-// default font (with stand-ins for the fonts the layouts name), the style and
-// the icon. Call once, after the QApplication exists.
+// default font (with stand-ins for the fonts the layouts name), the style, the
+// icon and the game's texts (installGameTexts). Call once, after the
+// QApplication exists.
 void configureApplication(QApplication& app);
+
+// Installs the game's English translation, compiled into the program, which
+// gives the texts whose wording follows a number their singular or plural
+// ("1 rabbit", "2 rabbits" in the board's description). The game speaks only
+// English, so the same translation is installed whatever the locale. Returns
+// whether it is installed; calling it again for the same application does
+// nothing more.
+bool installGameTexts(QCoreApplication& app);
 
 // Creates the main window and shows it at its place and size. It makes and
 // owns the other three.

@@ -1,6 +1,7 @@
 #include "boardaccessibility.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QWidget>
 
 namespace {
@@ -18,10 +19,6 @@ const char* directionName(std::int32_t direction) {
         default:
             return nullptr;
     }
-}
-
-QString counted(int count, const char* one, const char* many) {
-    return QStringLiteral("%1 %2").arg(count).arg(QLatin1String(count == 1 ? one : many));
 }
 
 QAccessibleInterface* roleFactory(const QString& className, QObject* object) {
@@ -60,9 +57,12 @@ QString describeBoard(const quillbar::GameState& state) {
             skulls += cell == quillbar::CellPoison ? 1 : 0;
         }
     }
+    // The singular or plural comes from the game's English translation
+    // (installGameTexts); without it these read "%n rabbit(s)".
     const QString items =
         QStringLiteral("%1 and %2 on the board.")
-            .arg(counted(rabbits, "rabbit", "rabbits"), counted(skulls, "skull", "skulls"));
+            .arg(QCoreApplication::translate("BoardDescription", "%n rabbit(s)", nullptr, rabbits),
+                 QCoreApplication::translate("BoardDescription", "%n skull(s)", nullptr, skulls));
     const quillbar::SnakeState& snake = state.snakeOne;
     if (snake.length <= 0) {
         return QStringLiteral("No first snake; ") + items;

@@ -13,12 +13,14 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
 #include <QSlider>
 #include <QTimer>
+#include <QTranslator>
 #include <QtTest>
 #include <functional>
 #include <vector>
@@ -330,6 +332,62 @@ class TestAccessibility : public QObject {
                    [static_cast<std::size_t>(places[4 - i].second)] = quillbar::CellPoison;
         }
         QCOMPARE(describeBoard(s), expected);
+    }
+
+    // Each count reads as it always has, singular only for one, through the
+    // translation installed at start-up, and through one installed again
+    // under a locale whose plurals differ from English (Polish has three
+    // forms): the game's texts stay English whatever the locale.
+    void itemCountsReadTheSameForEveryCount_data() {
+        QTest::addColumn<QString>("locale");  // empty: as installed at start-up
+        QTest::addColumn<int>("rabbits");
+        QTest::addColumn<int>("skulls");
+        QTest::addColumn<QString>("expected");
+        // A full board holds 625 items; every count turns up in both columns.
+        const struct {
+            int rabbits;
+            int skulls;
+            const char* items;
+        } counts[] = {
+            {0, 625, "0 rabbits and 625 skulls"}, {1, 2, "1 rabbit and 2 skulls"},
+            {2, 5, "2 rabbits and 5 skulls"},     {5, 1, "5 rabbits and 1 skull"},
+            {625, 0, "625 rabbits and 0 skulls"},
+        };
+        for (const QString& locale : {QString(), QStringLiteral("pl_PL")}) {
+            for (const auto& count : counts) {
+                QTest::addRow("%s, %s", count.items,
+                              locale.isEmpty() ? "start-up" : qPrintable(locale))
+                    << locale << count.rabbits << count.skulls
+                    << QStringLiteral("No first snake; %1 on the board.")
+                           .arg(QLatin1String(count.items));
+            }
+        }
+    }
+
+    void itemCountsReadTheSameForEveryCount() {
+        QFETCH(QString, locale);
+        QFETCH(int, rabbits);
+        QFETCH(int, skulls);
+        QFETCH(QString, expected);
+        const QLocale startLocale;
+        if (!locale.isEmpty()) {
+            for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
+                delete translator;  // leaves the application's list
+            }
+            QLocale::setDefault(QLocale(locale));
+            QVERIFY(installGameTexts(*qApp));
+        }
+        quillbar::GameState s;
+        s.snakeOne.length = 0;
+        // Rabbits first, then skulls, column by column.
+        for (int cell = 0; cell < rabbits + skulls; ++cell) {
+            s.board[static_cast<std::size_t>(cell / quillbar::kBoardSize)]
+                   [static_cast<std::size_t>(cell % quillbar::kBoardSize)] =
+                cell < rabbits ? quillbar::CellFood : quillbar::CellPoison;
+        }
+        const QString description = describeBoard(s);
+        QLocale::setDefault(startLocale);
+        QCOMPARE(description, expected);
     }
 
     // --- announcements -----------------------------------------------------

@@ -7,7 +7,7 @@ set -euo pipefail
 run_packages=(
     cmake g++ make
     qt6-base-dev qt6-base-dev-tools qt6-wayland libxcb1-dev libpulse-dev libsdl2-dev pkgconf
-    qt6-tools-dev qt6-l10n-tools  # lrelease and its CMake functions (LinguistTools)
+    qt6-l10n-tools  # lrelease
     fonts-liberation fonts-urw-base35
 )
 test_packages=(

@@ -1,5 +1,6 @@
 #include "labeltext.h"
 
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
@@ -34,6 +35,24 @@ void keepClearOfFrame(QLabel* label) {
     }
 }
 
+// Sizes a hidden label to its text when it is first shown: a font that only
+// hidden labels use (the game-over labels' big bold one) is then not loaded
+// while the window opens.
+class SizeWhenShown : public QObject {
+  public:
+    explicit SizeWhenShown(QLabel* label) : QObject(label) { label->installEventFilter(this); }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            watched->removeEventFilter(this);
+            sizeToText(static_cast<QLabel*>(watched));
+            deleteLater();
+        }
+        return false;
+    }
+};
+
 }  // namespace
 
 void sizeToText(QLabel* label) {
@@ -43,6 +62,10 @@ void sizeToText(QLabel* label) {
 
 void sizeLabelsToText(QWidget* window) {
     for (QLabel* label : window->findChildren<QLabel*>()) {
-        sizeToText(label);
+        if (label->isHidden()) {
+            new SizeWhenShown(label);
+        } else {
+            sizeToText(label);
+        }
     }
 }

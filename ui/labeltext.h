@@ -10,5 +10,6 @@ class QWidget;
 
 void sizeToText(QLabel* label);
 
-// Sizes every label inside a window to its text.
+// Sizes every label inside a window to its text; a hidden one when it is
+// first shown.
 void sizeLabelsToText(QWidget* window);

@@ -368,7 +368,10 @@ class TestMainWindowLayout : public QObject {
         QCOMPARE(control->pos(), place);
         if (size == kFitsText) {
             // All of the text shows, and inside a group it keeps clear of the
-            // right frame line, with a clear pixel before it.
+            // right frame line, with a clear pixel before it. A hidden label
+            // fits its text once it shows.
+            const bool hidden = control->isHidden();
+            control->show();
             QCOMPARE(control->size(), control->sizeHint());
             if (const auto* group = qobject_cast<const QGroupBox*>(control->parentWidget())) {
                 QVERIFY2(control->geometry().right() < group->width() - 2,
@@ -376,6 +379,7 @@ class TestMainWindowLayout : public QObject {
                                         .arg(control->geometry().right())
                                         .arg(group->width())));
             }
+            control->setHidden(hidden);
         } else {
             QCOMPARE(control->size(), size);
         }

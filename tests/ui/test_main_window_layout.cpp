@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -494,6 +495,68 @@ class TestMainWindowLayout : public QObject {
             QCOMPARE(shown.pixel(0, 0) & 0xFFFFFF, QRgb{0xC0C0C0});
             QVERIFY2(red > 100, qPrintable(QStringLiteral("%1: %2 red dots").arg(name).arg(red)));
         }
+    }
+
+    // Each group box is a 1-pixel grey frame whose top line runs 6 pixels
+    // down, broken by its caption 8 pixels in, on the black ground; the
+    // controls keep the shading of their own colours, not the ground's.
+    void groupBoxesAreAGreyFrameWithTheCaptionOnTheLine() {
+        const QImage shown = main().grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRgb grey = qRgb(128, 128, 128);
+        const QRgb black = qRgb(0, 0, 0);
+        QList<QGroupBox*> groups = main().findChildren<QGroupBox*>();
+        groups.removeIf([this](const QWidget* group) { return group->window() != &main(); });
+        QCOMPARE(groups.size(), 6);
+        for (const QGroupBox* group : groups) {
+            const QRect box(group->mapTo(&main(), QPoint(0, 0)), group->size());
+            const int line = box.top() + 6;
+            const QString name = group->objectName();
+            QVERIFY2(shown.pixel(box.left(), line) == grey, qPrintable(name));
+            QVERIFY2(shown.pixel(box.right(), line) == grey, qPrintable(name));
+            QVERIFY2(shown.pixel(box.left(), box.bottom()) == grey, qPrintable(name));
+            QVERIFY2(shown.pixel(box.right(), box.bottom()) == grey, qPrintable(name));
+            QVERIFY2(shown.pixel(box.left(), line - 1) == black, qPrintable(name));
+            // The caption breaks the top line: black ground and light letters
+            // from 8 pixels in, and the line again after it.
+            const int captionWidth = group->fontMetrics().horizontalAdvance(group->title());
+            int light = 0;
+            for (int x = box.left() + 8; x < box.left() + 8 + captionWidth; ++x) {
+                QVERIFY2(shown.pixel(x, line) != grey, qPrintable(name));
+                for (int y = box.top(); y < box.top() + group->fontMetrics().height(); ++y) {
+                    light += qGray(shown.pixel(x, y)) > 200 ? 1 : 0;
+                }
+            }
+            QVERIFY2(light > 5, qPrintable(name));
+            QVERIFY2(shown.pixel(box.left() + 8 + captionWidth + 6, line) == grey,
+                     qPrintable(name));
+        }
+        // The ground between the controls.
+        QCOMPARE(shown.pixel(clientArea()->mapTo(&main(), QPoint(570, 590))), black);
+        const QList<QWidget*> start = controlsNamed(QStringLiteral("ButtonBegin"));
+        QCOMPARE(start.size(), 1);
+        QVERIFY(start.first()->palette().color(QPalette::Window) != QColor(Qt::black));
+    }
+
+    // Between the two scroll bars of a window too small for its controls
+    // stands a plain square in the buttons' colour.
+    void scrollBarsCornerIsAPlainSquare() {
+        const QSize before = main().size();
+        main().resize(800, 480);
+        auto* area = qobject_cast<QScrollArea*>(main().centralWidget());
+        QVERIFY(area != nullptr);
+        QTRY_VERIFY(area->horizontalScrollBar()->isVisible() &&
+                    area->verticalScrollBar()->isVisible());
+        const QImage shown = area->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        // The corner is the scroll area's bottom-right, as wide as the
+        // vertical bar and as high as the horizontal one.
+        const QSize bars(area->verticalScrollBar()->width(), area->horizontalScrollBar()->height());
+        const QRect corner(QPoint(area->width() - bars.width(), area->height() - bars.height()),
+                           bars);
+        const QRgb button = area->palette().color(QPalette::Button).rgb();
+        for (const QPoint& point : {corner.topLeft(), corner.center(), corner.bottomRight()}) {
+            QCOMPARE(shown.pixel(point), button);
+        }
+        main().resize(before);
     }
 
     // At every level the blue fill ends at the knob, the knob stands over

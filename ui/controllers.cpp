@@ -9,6 +9,7 @@
 #include <array>
 #include <atomic>
 #include <cstdlib>
+#include <mutex>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -18,6 +19,15 @@
 Q_LOGGING_CATEGORY(lcInput, "quillbar.input")
 
 namespace {
+
+// SDL is one per process, and starting or stopping it from two threads at
+// once corrupts its memory: every use of it, from whichever Controllers,
+// holds this lock. A game has one Controllers; the tests make several. A
+// reading steers the game, which may read again on the same thread.
+std::recursive_mutex& sdlLock() {
+    static std::recursive_mutex lock;
+    return lock;
+}
 
 // The functions of SDL that the game uses, from the library loaded at run
 // time. The declarations of its headers give their types.
@@ -215,6 +225,7 @@ Controllers::~Controllers() {
         state_->starter.join();
     }
     if (state_->started) {
+        const std::lock_guard<std::recursive_mutex> lock(sdlLock());
         for (const State::Pad& pad : state_->pads) {
             state_->sdl.close(pad.controller);
         }
@@ -244,11 +255,13 @@ void Controllers::start(State& state) {
         return;
     }
     if (!resolveAll(library, state.sdl)) {
-        qCWarning(lcInput, "Quillbar: no game controllers (%s lacks a function)", state.library.c_str());
+        qCWarning(lcInput, "Quillbar: no game controllers (%s lacks a function)",
+                  state.library.c_str());
         return;
     }
     // The program's own handlers answer SIGINT and SIGTERM; only the
     // joystick and game-controller subsystems start, no video.
+    const std::lock_guard<std::recursive_mutex> lock(sdlLock());
     state.sdl.setHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     state.started = state.sdl.initSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     if (!state.started) {
@@ -280,6 +293,7 @@ void Controllers::poll() {
         bool& polling;
         ~Done() { polling = false; }
     } done{state.polling};
+    const std::lock_guard<std::recursive_mutex> lock(sdlLock());
     state.sdl.update();
     std::array<SDL_Event, 64> events{};
     int count = 0;

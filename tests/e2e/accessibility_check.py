@@ -14,7 +14,7 @@ import sys
 import time
 
 import pyatspi
-from atspi_checks import check, descendants, failures, focused, pump, pump_until
+from atspi_checks import check, descendants, failures, find_frame, focused, pump, pump_until
 
 MAIN_TITLE = "Quillbar By Venmaro"
 EXPECTED = {  # name -> role, for the main window's controls
@@ -48,19 +48,6 @@ def key(*keys):
     pump(0.3)
 
 
-def find_frame(title, seconds=20):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is None:
-                continue
-            for frame in app:
-                if frame is not None and frame.name == title:
-                    return frame
-        pump(0.2)
-    return None
-
-
 def showing(title):
     frame = find_frame(title, seconds=0.5)
     return frame is not None and frame.getState().contains(pyatspi.STATE_SHOWING)
@@ -91,7 +78,7 @@ def wait_active(title, seconds=5):
 
 
 def main():
-    frame = find_frame(MAIN_TITLE)
+    frame = find_frame(MAIN_TITLE, seconds=20)
     if frame is None:
         print("the game's main window never reached the accessibility bus")
         return 1

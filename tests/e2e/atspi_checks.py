@@ -40,6 +40,21 @@ def descendants(node):
             yield from descendants(child)
 
 
+def find_frame(title, seconds):
+    """The top-level frame of that title among every application on the
+    bus, looked for until the seconds have passed (None then)."""
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is None:
+                continue
+            for frame in app:
+                if frame is not None and frame.name == title:
+                    return frame
+        pump(0.2)
+    return None
+
+
 def focused(frame):
     for node in descendants(frame):
         if node.getState().contains(pyatspi.STATE_FOCUSED):

@@ -14,7 +14,7 @@ import sys
 import time
 
 import pyatspi
-from atspi_checks import check, descendants, failures, focused, pump
+from atspi_checks import check, descendants, failures, find_frame, focused, pump
 
 MAIN_TITLE = "Quillbar By Venmaro"
 LABELS = {
@@ -66,19 +66,6 @@ def appeared(entries_after, role, name):
 def spoken(entries_after, words):
     return [(when, text) for when, text in entries_after
             if text.startswith("SPEECH OUTPUT:") and words in text]
-
-
-def find_frame(title, seconds=30):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is None:
-                continue
-            for frame in app:
-                if frame is not None and frame.name == title:
-                    return frame
-        pump(0.2)
-    return None
 
 
 def named(frame, name):
@@ -138,7 +125,7 @@ def best_score_round(frame):
 
 
 def main():
-    frame = find_frame(MAIN_TITLE)
+    frame = find_frame(MAIN_TITLE, seconds=30)
     if frame is None:
         print("the game's main window never reached the accessibility bus")
         return 1

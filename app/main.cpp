@@ -10,6 +10,7 @@
 
 #include "application.h"
 #include "mainwindow.h"
+#include "soundplayer.h"
 #include "termination.h"
 
 #ifndef QUILLBAR_VERSION
@@ -111,6 +112,8 @@ std::optional<int> answerCommandLine(int argc, char* argv[]) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // While the program has no other thread yet.
+    describeSoundStream(QUILLBAR_APP_ID);
     if (const std::optional<int> status = answerCommandLine(argc, argv)) {
         return *status;
     }

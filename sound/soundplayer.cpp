@@ -296,6 +296,20 @@ void SoundPlayer::Shared::run() {
     changed.notify_all();
 }
 
+QByteArray soundStreamProperties(const QByteArray& appId, const QByteArray& fromPlayer) {
+    // application.name is the stream's own name, given when it connects.
+    QByteArray properties =
+        "media.role=game application.id=" + appId + " application.icon_name=" + appId;
+    if (!fromPlayer.trimmed().isEmpty()) {
+        properties += ' ' + fromPlayer.trimmed();  // later entries win
+    }
+    return properties;
+}
+
+void describeSoundStream(const char* appId) {
+    qputenv("PULSE_PROP", soundStreamProperties(appId, qgetenv("PULSE_PROP")));
+}
+
 SoundPlayer::SoundPlayer(QObject* parent) : QObject(parent), shared_(std::make_shared<Shared>()) {}
 
 SoundPlayer::~SoundPlayer() {

@@ -4,12 +4,26 @@
 // which the program says once, in one line on standard error.
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 
 #include <memory>
 #include <thread>
 
 #include "presentation.h"
+
+// Tells the desktop what the game's sound stream is: a game, named by its
+// desktop entry and icon (APP_ID), so that a mixer shows it with the game's
+// icon and a policy that treats games apart can find it. libpulse reads these
+// properties from the environment (PULSE_PROP) when a stream connects, on
+// PulseAudio and on PipeWire's Pulse server alike. Call it first thing in
+// main(), before any thread runs: changing the environment is not safe once
+// another thread may read it. A player's own PULSE_PROP keeps its say.
+void describeSoundStream(const char* appId);
+
+// The PULSE_PROP value describeSoundStream() sets: the game's properties,
+// then the player's own (FROM_PLAYER, possibly empty), which win over them.
+QByteArray soundStreamProperties(const QByteArray& appId, const QByteArray& fromPlayer);
 
 class SoundPlayer : public QObject {
     Q_OBJECT

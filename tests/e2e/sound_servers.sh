@@ -115,3 +115,33 @@ check_sounds() {
     ) || status=1
     return "$status"
 }
+
+# The game's stream as a desktop's mixer and its policies see it, while a
+# game runs: named and drawn by the game's desktop entry and icon, and marked
+# as a game. Runs inside an X server; the game opens its stream at the first
+# click, Start here.
+# Usage: check_stream_properties GAME CLOSE_WINDOW MEDIA_DIR
+check_stream_properties() {
+    local game=$1 close_window=$2 media=$3 game_pid window property status=0
+    (cd "$media" && QT_QPA_PLATFORM=xcb exec "$game") &
+    game_pid=$!
+    pids+=("$game_pid")
+    window=$(window_named 'Quillbar By Venmaro') || fail "no main window"
+    poll 10 at_its_place "$window" "$main_place" || fail "main window not at its place"
+    click_in_main "${start_button[@]}"
+    poll 10 game_stream_listed || fail "no stream of the game's on the sound server"
+    pactl list sink-inputs | grep -E '^\s*(application\.(name|id|icon_name)|media\.role) ='
+    for property in 'application.name = "Quillbar"' 'media.role = "game"' \
+        'application.id = "io.github.quillbar.Quillbar"' \
+        'application.icon_name = "io.github.quillbar.Quillbar"'; do
+        pactl list sink-inputs | grep -qF "$property" ||
+            { echo "FAILED: the stream lacks $property" >&2; status=1; }
+    done
+    "$close_window" "$window"
+    ends_with_code_0 "$game_pid"
+    return "$status"
+}
+
+game_stream_listed() {
+    pactl list sink-inputs | grep -qF 'application.name = "Quillbar"'
+}

@@ -3,7 +3,8 @@
 # private socket), records the sink's monitor with parec while the sound
 # driver plays a game's sounds through the game's SoundPlayer, and checks
 # that every sound was heard whole, that a new sound cut the old one off, and
-# that the game's eat.wav and ouch.wav reach the sink as loud as they are.
+# that the game's eat.wav and ouch.wav reach the sink as loud as they are,
+# and that the game's stream tells the desktop what it is.
 # Then: the game with a FIFO named eat.wav and ouch.wav starts, plays and
 # ends with code 0 when closed; and with no sound server at all, sounds are
 # silent and said to be off in at most one line.
@@ -20,6 +21,9 @@ source "$(dirname "$0")/sound_servers.sh"
 echo "== sounds through a real PulseAudio server"
 start_pulseaudio
 check_sounds "$driver" "$media"
+
+echo "== the game's stream, as the desktop's mixer sees it"
+check_stream_properties "$game" "$close_window" "$media"
 
 echo "== the game with FIFOs named eat.wav and ouch.wav"
 mkdir "$work/fifo"

@@ -4,10 +4,11 @@
 # by hand with a session bus of their own (no service manager), and a null
 # sink recorded in its own layout (two channels of float at 48000 Hz). The
 # game's mono sounds are spread over both channels; each must be heard whole
-# on each, and as loud as in its file, never clipped.
-# Usage: sounds_pipewire.sh SOUND_DRIVER MEDIA_DIR
+# on each, and as loud as in its file, never clipped. Then the game's stream
+# as the desktop's mixer sees it. Runs inside an X server.
+# Usage: sounds_pipewire.sh GAME CLOSE_WINDOW SOUND_DRIVER MEDIA_DIR
 set -euo pipefail
-driver=$(realpath "$1") media=$(realpath "$2")
+game=$(realpath "$1") close_window=$(realpath "$2") driver=$(realpath "$3") media=$(realpath "$4")
 
 # shellcheck source=tests/e2e/common.sh
 source "$(dirname "$0")/common.sh"
@@ -18,3 +19,6 @@ echo "== sounds through a real PipeWire server"
 start_pipewire
 pactl info | grep '^Server Name'
 check_sounds "$driver" "$media"
+
+echo "== the game's stream, as the desktop's mixer sees it"
+check_stream_properties "$game" "$close_window" "$media"

@@ -16,6 +16,27 @@ class TestSounds : public QObject {
     Q_OBJECT
 
   private slots:
+    // The stream is named for the desktop by its entry and icon and marked as
+    // a game; what the player set in PULSE_PROP comes last and wins.
+    void streamPropertiesNameTheGame_data() {
+        QTest::addColumn<QByteArray>("fromPlayer");
+        QTest::addColumn<QByteArray>("expected");
+        const QByteArray game =
+            "media.role=game application.id=io.github.quillbar.Quillbar "
+            "application.icon_name=io.github.quillbar.Quillbar";
+        QTest::newRow("none") << QByteArray() << game;
+        QTest::newRow("blank") << QByteArray(" \t") << game;
+        QTest::newRow("the player's own")
+            << QByteArray("module-stream-restore.id=x ") << game + " module-stream-restore.id=x";
+        QTest::newRow("the player's role wins")
+            << QByteArray("media.role=music") << game + " media.role=music";
+    }
+    void streamPropertiesNameTheGame() {
+        QFETCH(QByteArray, fromPlayer);
+        QFETCH(QByteArray, expected);
+        QCOMPARE(soundStreamProperties("io.github.quillbar.Quillbar", fromPlayer), expected);
+    }
+
     // With FIFOs for both sounds and no sound server, a play returns at once
     // and the player ends at once: its worker ends too, and is not left
     // behind, which the player would say.

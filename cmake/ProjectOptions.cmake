@@ -5,6 +5,13 @@ target_compile_options(quillbar_warnings INTERFACE
 
 add_library(quillbar_options INTERFACE)
 target_compile_features(quillbar_options INTERFACE cxx_std_20)
+# Where the source and the build lie stays out of the program and its debug
+# symbols (file names, __FILE__, the build ID that hashes them): source files
+# are named from the source folder, generated ones from build/, whatever
+# folders they were built in.
+target_compile_options(quillbar_options INTERFACE
+    -ffile-prefix-map=${PROJECT_SOURCE_DIR}/=
+    -ffile-prefix-map=${PROJECT_BINARY_DIR}/=build/)
 if(QUILLBAR_SANITIZE)
     target_compile_options(quillbar_options INTERFACE
         -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)

@@ -15,7 +15,7 @@ test_packages=(
     xvfb xauth xdotool x11-utils x11-xkb-utils imagemagick libx11-dev
     desktop-file-utils appstream
     openbox weston
-    dpkg-dev file lintian man-db
+    dpkg-dev file lintian man-db diffoscope-minimal
     qt6-base-private-dev
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi gir1.2-atspi-2.0 procps
     pulseaudio pulseaudio-utils pipewire pipewire-pulse wireplumber

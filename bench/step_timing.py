@@ -25,8 +25,10 @@ from Xlib import X, display
 from Xlib.ext import damage
 
 INTERVAL_MS = 200.0
+FRAME_MS = 16.7
 SAME_STEP_MS = 40.0
 BOARD_MIN = 500
+BOARD_MAX = 600  # wider and higher than any repaint of the board alone
 
 
 def percentile(values, share):
@@ -46,6 +48,10 @@ def stamp_steps(window_id, seconds):
     window = screen.create_resource_object("window", window_id)
     window.damage_create(damage.DamageReportRawRectangles)
     screen.flush()
+    # A new damage object first reports the whole window as damaged; that
+    # is no repaint of the game's, and it would count as a step some tens of
+    # milliseconds off the rhythm.
+    initial_report = True
     server_steps, arrival_steps = [], []
     end = time.monotonic() + seconds
     while time.monotonic() < end:
@@ -56,6 +62,10 @@ def stamp_steps(window_id, seconds):
             now = time.monotonic() * 1000.0
             if event.type != notify:
                 continue
+            if initial_report:
+                initial_report = False
+                if event.area.width > BOARD_MAX and event.area.height > BOARD_MAX:
+                    continue
             if event.area.width < BOARD_MIN:
                 continue
             if not arrival_steps or now - arrival_steps[-1] > SAME_STEP_MS:
@@ -79,6 +89,7 @@ def report(title, steps):
     mean_t = statistics.fmean(steps)
     period = sum((n - mean_n) * (t - mean_t) for n, t in zip(numbers, steps)) / sum(
         (n - mean_n) ** 2 for n in numbers)
+    first = mean_t - period * mean_n
     span_s = (steps[-1] - steps[0]) / 1000.0
     per_minute = (period - INTERVAL_MS) * (60000.0 / INTERVAL_MS)
     # Where the steps stand against a 200 ms rhythm from the first step,
@@ -98,6 +109,26 @@ def report(title, steps):
     print(f"mean period (fitted):  {period:.3f} ms, a drift of {per_minute:+.1f} ms per minute")
     print(f"the last {ends} steps against the first {ends}: {end_to_end:+.1f} ms off the "
           f"200 ms rhythm, {numbers[-1]} steps later")
+
+    # Each step against its due time on the fitted rhythm: how many came more
+    # than one frame of a 60 Hz screen off it, and the latest.
+    due = [first + period * n for n in numbers]
+    off = [t - d for t, d in zip(steps, due)]
+    # The fitted line passes through the middle of the steps' scatter, so the
+    # punctual steps sit a little early of it: lateness counts from their
+    # median.
+    usual = statistics.median(off)
+    late = [o - usual for o in off]
+    beyond = [(l, (t - steps[0]) / 1000.0) for l, t in zip(late, steps) if abs(l) > FRAME_MS]
+    worst = max(range(len(late)), key=lambda i: late[i])
+    print(f"steps over one frame ({FRAME_MS} ms) off their due time: {len(beyond)} of "
+          f"{len(steps)}")
+    print(f"the latest step:       {late[worst]:+.1f} ms, {(steps[worst] - steps[0]) / 1000.0:.1f} s "
+          f"into the run")
+    if beyond:
+        listed = ", ".join(f"{l:+.1f} ms at {at:.1f} s" for l, at in beyond[:12])
+        more = f" and {len(beyond) - 12} more" if len(beyond) > 12 else ""
+        print(f"those steps:           {listed}{more}")
 
 
 def main():

@@ -1,0 +1,144 @@
+// The game's main window as a player meets it, for the step-rhythm
+// benchmark (step_timing.sh): one player at level 4 (rabbits, no poison) with
+// no maze, the sounds on the desktop's sound server, and one of SDL's virtual
+// game controllers plugged in. The controller's d-pad steers the snake over
+// the whole board, column by column: 24 cells up, one to the right, 24 up the
+// next column and so on. On the board without edges that path comes back to
+// where it began after all 625 cells and never crosses itself, so the snake
+// lives for as long as the benchmark listens, eating (and playing the eat
+// sound) whenever a rabbit lies on its way.
+//
+// The window is the game's own, made as the program makes it; the driver only
+// presses the controller's buttons, from the board's repaint at each step,
+// and the game reads them at its next step as it reads any controller.
+// Ends when its window is closed or at SIGTERM.
+#include <QApplication>
+#include <QEvent>
+#include <QSlider>
+#include <QTimer>
+
+#include <cstdio>
+#include <memory>
+
+#include "application.h"
+#include "boardview.h"
+#include "game.h"
+#include "mainwindow.h"
+#include "virtualpad.h"
+
+namespace {
+
+constexpr int kLevel = 4;
+constexpr int kSide = 25;  // cells across the board
+
+// The d-pad's buttons in the pad's mapping.
+enum Button { kUp = 0, kRight = 1 };
+
+// Watches the board's repaints; at each step it decides the next move and
+// holds the button for it down (and the other up), so that each turn is one
+// press.
+class Sweep : public QObject {
+  public:
+    Sweep(MainWindow& window, VirtualPad& pad) : window_(window), pad_(pad) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            afterRepaint();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    // The move the snake made since the board was last drawn, from where its
+    // head went (the board has no edges: rows count down, and wrap).
+    enum class Move { None, Up, Right, Down, Left };
+    static Move moveBetween(int fromX, int fromY, int toX, int toY) {
+        if ((fromY - toY + kSide) % kSide == 1 && fromX == toX) {
+            return Move::Up;
+        }
+        if ((toY - fromY + kSide) % kSide == 1 && fromX == toX) {
+            return Move::Down;
+        }
+        if ((toX - fromX + kSide) % kSide == 1 && fromY == toY) {
+            return Move::Right;
+        }
+        return fromY == toY ? Move::Left : Move::None;
+    }
+
+    void afterRepaint() {
+        const quillbar::SnakeState& snake = window_.game().state.snakeOne;
+        if (snake.headX == lastX_ && snake.headY == lastY_) {
+            return;  // not a step: the window was painted again
+        }
+        const Move move =
+            lastX_ < 0 ? Move::None : moveBetween(lastX_, lastY_, snake.headX, snake.headY);
+        lastX_ = snake.headX;
+        lastY_ = snake.headY;
+        if (snake.length > length_) {
+            if (length_ > 0) {
+                std::printf("ate: length %d\n", snake.length);  // and the game played eat.wav
+                std::fflush(stdout);
+            }
+            length_ = snake.length;
+        }
+        // Moves 1 to 24 of a column go up; the 25th goes right, into the
+        // next column, where the count starts again. A snake heading down
+        // (as it may at the start, before the pad is read) turns right
+        // first, as it may not turn straight back.
+        switch (move) {
+            case Move::Up:
+                ++movesInColumn_;
+                break;
+            case Move::Right:
+                movesInColumn_ = 0;
+                break;
+            case Move::None:
+            case Move::Down:
+            case Move::Left:
+                break;
+        }
+        const Button wanted = move == Move::Down || movesInColumn_ == kSide - 1 ? kRight : kUp;
+        // A press the game did not act on (one made before it had opened the
+        // pad) is made again.
+        const bool obeyed =
+            (held_ == kUp && move == Move::Up) || (held_ == kRight && move == Move::Right);
+        if (wanted != held_ || !obeyed) {
+            pad_.release(held_);
+            pad_.press(wanted);
+            held_ = wanted;
+        }
+    }
+
+    MainWindow& window_;
+    VirtualPad& pad_;
+    int lastX_ = -1;
+    int lastY_ = -1;
+    int length_ = 0;
+    int movesInColumn_ = 0;
+    Button held_ = kRight;
+};
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    configureApplication(app);
+    // SDL's game controllers, started before the game starts its own hold
+    // on them, so that the pad is plugged in from the first step on. SIGTERM
+    // and SIGINT end the driver, as the game's do, not SDL's.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0 || !addPadMapping()) {
+        std::fprintf(stderr, "rhythm_driver: no virtual controller: %s\n", SDL_GetError());
+        return 1;
+    }
+    VirtualPad pad;
+    const std::unique_ptr<MainWindow> window = createMainWindow();
+    window->findChild<QSlider*>()->setValue(kLevel);
+    Sweep sweep(*window, pad);
+    window->board()->installEventFilter(&sweep);
+    QTimer::singleShot(500, window.get(), [&window] { window->ButtonBeginClick(); });
+    const int status = QApplication::exec();
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    return status;
+}

@@ -32,7 +32,7 @@ constexpr int kLevel = 4;
 constexpr int kSide = 25;  // cells across the board
 
 // The d-pad's buttons in the pad's mapping.
-enum Button { kUp = 0, kRight = 1 };
+enum Button { kNone = -1, kUp = 0, kRight = 1 };
 
 // Watches the board's repaints; at each step it decides the next move and
 // holds the button for it down (and the other up), so that each turn is one
@@ -100,11 +100,19 @@ class Sweep : public QObject {
         }
         const Button wanted = move == Move::Down || movesInColumn_ == kSide - 1 ? kRight : kUp;
         // A press the game did not act on (one made before it had opened the
-        // pad) is made again.
+        // pad) is let go at this step and made again at the next: SDL tells
+        // the game of a press only when it sees the button change.
         const bool obeyed =
             (held_ == kUp && move == Move::Up) || (held_ == kRight && move == Move::Right);
-        if (wanted != held_ || !obeyed) {
+        if (wanted == held_ && obeyed) {
+            return;
+        }
+        if (held_ != kNone) {
             pad_.release(held_);
+        }
+        if (wanted == held_) {
+            held_ = kNone;
+        } else {
             pad_.press(wanted);
             held_ = wanted;
         }
@@ -116,7 +124,7 @@ class Sweep : public QObject {
     int lastY_ = -1;
     int length_ = 0;
     int movesInColumn_ = 0;
-    Button held_ = kRight;
+    Button held_ = kNone;
 };
 
 }  // namespace

@@ -83,7 +83,9 @@ bool installLanguage(QCoreApplication& app, const QString& language, const QStri
     }
     auto translator = std::make_unique<QTranslator>();
     const QString file = qmFile(folder, language);
-    if (!translator->load(file)) {
+    // A file cut short after its first blocks loads as a translation of
+    // nothing: it is as broken as one that does not load.
+    if (!translator->load(file) || translator->isEmpty()) {
         qCWarning(lcLanguage, "Quillbar: %ls cannot be read; the game speaks English",
                   qUtf16Printable(file));
         return false;

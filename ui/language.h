@@ -29,8 +29,8 @@ QString chooseLanguage(const QStringList& wanted, const QString& folder);
 // Installs the translation of LANGUAGE from FOLDER over the game's English
 // (which installGameTexts installs) and makes the fonts of that language's
 // script stand in where the layouts' fonts lack its characters. A file that
-// is there but cannot be read is ignored with one line in the log
-// (quillbar.language), and the game stays English. Returns whether the
+// is there but cannot be read, or holds no text, is ignored with one line in
+// the log (quillbar.language), and the game stays English. Returns whether the
 // translation is installed; an empty LANGUAGE installs nothing.
 bool installLanguage(QCoreApplication& app, const QString& language,
                      const QString& folder = QStringLiteral(":/i18n"));

@@ -117,10 +117,10 @@ std::optional<int> answerCommandLine(int argc, char* argv[]) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    writeGameMessagesAsTheyAre();
     if (const std::optional<int> status = answerCommandLine(argc, argv)) {
         return *status;
     }
-    writeGameMessagesAsTheyAre();
     QApplication app(argc, argv);
     // Links the windows to the desktop entry: Wayland's app id, the icon and
     // pinning in a dock.

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QGlyphRun>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,9 +16,11 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRawFont>
 #include <QSlider>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
+#include <QTextLayout>
 #include <QtTest>
 
 #include <algorithm>
@@ -196,6 +199,23 @@ QStringList captionFaults(QWidget* widget, const QString& caption) {
     return {};
 }
 
+// A text whose characters the fonts lack shows empty boxes: the font that
+// Qt picks for each run of the text (the widget's font, its stand-ins, or a
+// fallback for the script) has no glyph for them.
+QStringList glyphFaults(const QWidget* widget, const QString& text) {
+    QTextLayout layout(withoutAccessKey(text), widget->font());
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        if (run.glyphIndexes().contains(0)) {
+            return {describe(widget, text) + QStringLiteral(" shows empty boxes in ") +
+                    run.rawFont().familyName()};
+        }
+    }
+    return {};
+}
+
 // Every fault of the window's texts as they show now.
 QStringList layoutFaults(QWidget* window) {
     const QList<QWidget*> others = obstacles(window);
@@ -206,11 +226,11 @@ QStringList layoutFaults(QWidget* window) {
         }
         if (auto* label = qobject_cast<QLabel*>(widget);
             label != nullptr && !label->text().isEmpty()) {
-            faults << labelFaults(label, others);
+            faults << labelFaults(label, others) << glyphFaults(label, label->text());
         } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-            faults << captionFaults(button, button->text());
+            faults << captionFaults(button, button->text()) << glyphFaults(button, button->text());
         } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
-            faults << captionFaults(group, group->title());
+            faults << captionFaults(group, group->title()) << glyphFaults(group, group->title());
         }
     }
     return faults;

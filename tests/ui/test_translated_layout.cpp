@@ -121,18 +121,22 @@ QRect inkOf(const QLabel* label) {
     return metrics.tightBoundingRect(text).translated(line.left(), line.top() + metrics.ascent());
 }
 
+// The ink of a label's letters that shows, in its window.
+QRect shownInk(const QLabel* label) {
+    return inWindow(label, inkOf(label).intersected(label->rect()));
+}
+
 // What is wrong with a label's text where it shows.
 QStringList labelFaults(QLabel* label, const QList<QWidget*>& others) {
     QStringList faults;
     const QString text = label->text();
-    const QRect ink = inkOf(label);
-    if (ink.left() < 1 - kInkSlack || ink.right() >= label->width() - 1 + kInkSlack) {
-        faults << describe(label, text) + QStringLiteral(
-                                              " is cut: letters from %1 to %2 in a "
-                                              "label %3 wide")
-                                              .arg(ink.left())
-                                              .arg(ink.right())
-                                              .arg(label->width());
+    // The label lays its text out by the letters' advance, as it sized
+    // itself: text past its width is cut off.
+    const int advance = QFontMetrics(label->font()).horizontalAdvance(text);
+    if (advance > label->contentsRect().width()) {
+        faults << describe(label, text) + QStringLiteral(" is cut: %1 pixels in a label %2 wide")
+                                              .arg(advance)
+                                              .arg(label->contentsRect().width());
     }
     if (auto* group = qobject_cast<QGroupBox*>(label->parentWidget())) {
         if (label->geometry().right() >= group->width() - kGroupFrame) {
@@ -142,7 +146,7 @@ QStringList labelFaults(QLabel* label, const QList<QWidget*>& others) {
                               .arg(group->width());
         }
     }
-    const QRect shown = inWindow(label, ink.intersected(label->rect()));
+    const QRect shown = shownInk(label);
     const QRect whole = inWindow(label, label->rect());
     for (QWidget* other : others) {
         if (other == label || isAncestor(other, label) || laidOverEachOther(label, other)) {
@@ -153,7 +157,11 @@ QStringList labelFaults(QLabel* label, const QList<QWidget*>& others) {
             // The label lies on it, as the game-over labels on the board.
             continue;
         }
-        if (place.intersects(shown)) {
+        // Another label shows only its letters.
+        const auto* otherLabel = qobject_cast<const QLabel*>(other);
+        const QRect taken =
+            otherLabel != nullptr && !otherLabel->text().isEmpty() ? shownInk(otherLabel) : place;
+        if (taken.intersects(shown)) {
             faults << describe(label, text) + QStringLiteral(" runs into ") + other->objectName();
         }
     }

@@ -20,12 +20,7 @@ bool isEnglish(const QString& language) {
 
 // "de_DE.UTF-8@euro" -> "de_DE".
 QString withoutCodesetAndModifier(const QString& entry) {
-    QString name = entry;
-    name.truncate(name.indexOf(QLatin1Char('@')) >= 0 ? name.indexOf(QLatin1Char('@'))
-                                                      : name.size());
-    name.truncate(name.indexOf(QLatin1Char('.')) >= 0 ? name.indexOf(QLatin1Char('.'))
-                                                      : name.size());
-    return name;
+    return entry.section(QLatin1Char('@'), 0, 0).section(QLatin1Char('.'), 0, 0);
 }
 
 QString qmFile(const QString& folder, const QString& language) {
@@ -46,11 +41,8 @@ QStringList wantedLanguages(const std::function<QByteArray(const char*)>& variab
     if (base.isEmpty() || base == QLatin1String("C") || base == QLatin1String("POSIX")) {
         return {};
     }
-    QStringList wanted;
-    for (const QString& entry :
-         QString::fromLocal8Bit(variable("LANGUAGE")).split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
-        wanted << entry;
-    }
+    QStringList wanted =
+        QString::fromLocal8Bit(variable("LANGUAGE")).split(QLatin1Char(':'), Qt::SkipEmptyParts);
     if (wanted.isEmpty()) {
         wanted << locale;
     }
@@ -92,10 +84,7 @@ bool installLanguage(QCoreApplication& app, const QString& language, const QStri
     }
     translator->setObjectName(QLatin1String(kTranslatorName));
     translator->setParent(&app);
-    if (!QCoreApplication::installTranslator(translator.release())) {
-        return false;
-    }
-    return true;
+    return QCoreApplication::installTranslator(translator.release());
 }
 
 QString installedLanguage(const QCoreApplication& app) {

@@ -18,7 +18,7 @@ const char* const kLanguages[] = {"de", "fr", "es", "it", "pt_BR", "nl",
                                   "pl", "cs", "ru", "uk", "ja",    "zh_CN"};
 
 void removeLanguages() {
-    for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
+    for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
         if (translator->objectName() != QLatin1String("quillbar-english-texts")) {
             delete translator;  // leaves the application's list
         }
@@ -38,7 +38,7 @@ void chooseAndInstall(benchmark::State& state, const QByteArray& locale,
     for (auto _ : state) {
         const QString language =
             chooseLanguage(wantedLanguages(environment), QStringLiteral(":/i18n"));
-        benchmark::DoNotOptimize(installLanguage(*qApp, language));
+        benchmark::DoNotOptimize(installLanguage(*QCoreApplication::instance(), language));
         state.PauseTiming();
         removeLanguages();
         state.ResumeTiming();
@@ -63,7 +63,7 @@ BENCHMARK(BM_StartUpLanguage)->DenseRange(-1, 11)->Unit(benchmark::kMicrosecond)
 void BM_LookUpMainWindowTexts(benchmark::State& state) {
     const QByteArray language(kLanguages[state.range(0)]);
     state.SetLabel(language.toStdString());
-    installLanguage(*qApp, QString::fromLatin1(language));
+    installLanguage(*QCoreApplication::instance(), QString::fromLatin1(language));
     const char* const texts[] = {"Quillbar By Venmaro",
                                  "Player 1 : \"Game Over!\"",
                                  "  Options  ",

@@ -189,11 +189,12 @@ class TestLanguage : public QObject {
                  QStringLiteral("xx"));
         const LanguageLog log;
         LanguageLog::lines().clear();
-        QVERIFY(!installLanguage(*qApp, QStringLiteral("xx"), folder.path()));
+        QVERIFY(
+            !installLanguage(*QCoreApplication::instance(), QStringLiteral("xx"), folder.path()));
         QCOMPARE(LanguageLog::lines().size(), 1);
         QVERIFY2(LanguageLog::lines().first().contains(broken.fileName()),
                  qPrintable(LanguageLog::lines().first()));
-        QCOMPARE(installedLanguage(*qApp), QString());
+        QCOMPARE(installedLanguage(*QCoreApplication::instance()), QString());
         QCOMPARE(QCoreApplication::translate("MainWindow", "Resume"), QStringLiteral("Resume"));
     }
 
@@ -218,11 +219,11 @@ class TestLanguage : public QObject {
         QFETCH(int, form);
         const QStringList forms = pluralForms(language, QStringLiteral("%n rabbit(s)"));
         QCOMPARE(forms.size(), 3);
-        QVERIFY(installLanguage(*qApp, language));
+        QVERIFY(installLanguage(*QCoreApplication::instance(), language));
         const QString expected =
             QString(forms[form]).replace(QLatin1String("%n"), QString::number(count));
         const QString description = describeBoard(boardWithRabbits(count));
-        for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
+        for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
             delete translator;  // leaves the application's list
         }
         QVERIFY2(description.contains(expected),

@@ -61,12 +61,15 @@ std::optional<int> answerCommandLine(int argc, char* argv[]) {
     std::vector<char*> arguments(argv, argv + argc);
     arguments[0] = command.data();
     int count = argc;
-    const QCoreApplication core(count, arguments.data());
+    QCoreApplication core(count, arguments.data());
+    // --help and the usage errors speak the player's language too.
+    installGameTexts(core);
     QCoreApplication::setApplicationName(QStringLiteral("Quillbar"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QUILLBAR_VERSION));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine",
         "Quillbar, a snake game for one or two players.\n"
         "The first snake steers with the arrow keys, the second with the numeric keypad.\n"
         "The game reads Rabbit.bmp, Poison.bmp, eat.wav and ouch.wav from its working folder.\n"
@@ -75,16 +78,18 @@ std::optional<int> answerCommandLine(int argc, char* argv[]) {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     // Only the game's own options are listed: Qt's --help-all would promise
     // Qt's options and show none before the window system is opened.
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Shows this help and exits."));
+    const QCommandLineOption help(
+        {QStringLiteral("h"), QStringLiteral("help")},
+        QCoreApplication::translate("CommandLine", "Shows this help and exits."));
     parser.addOption(help);
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Shows the version and exits."));
+    const QCommandLineOption version(
+        {QStringLiteral("v"), QStringLiteral("version")},
+        QCoreApplication::translate("CommandLine", "Shows the version and exits."));
     parser.addOption(version);
     for (const QtOption& qtOption : kQtOptions) {
         QCommandLineOption option(QString::fromLatin1(qtOption.name));
         if (qtOption.takesValue) {
-            option.setValueName(QStringLiteral("value"));
+            option.setValueName(QCoreApplication::translate("CommandLine", "value"));
         }
         option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(option);
@@ -100,7 +105,8 @@ std::optional<int> answerCommandLine(int argc, char* argv[]) {
         print(stdout, QStringLiteral("quillbar %1\n").arg(QCoreApplication::applicationVersion()));
         return 0;
     } else if (!parser.positionalArguments().isEmpty()) {
-        error = QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments()[0]);
+        error = QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.")
+                    .arg(parser.positionalArguments()[0]);
     } else {
         return std::nullopt;
     }
@@ -114,10 +120,10 @@ std::optional<int> answerCommandLine(int argc, char* argv[]) {
 int main(int argc, char* argv[]) {
     // While the program has no other thread yet.
     describeSoundStream(QUILLBAR_APP_ID);
+    writeGameMessagesAsTheyAre();
     if (const std::optional<int> status = answerCommandLine(argc, argv)) {
         return *status;
     }
-    writeGameMessagesAsTheyAre();
     QApplication app(argc, argv);
     // Links the windows to the desktop entry: Wayland's app id, the icon and
     // pinning in a dock.

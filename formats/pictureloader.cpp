@@ -4,6 +4,7 @@
 #include "regularfile.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QHash>
 #include <QImageReader>
@@ -40,6 +41,14 @@ constexpr qint64 kMaxRunLengthPixels = 1024 * 1024;
 
 // Where the name of a picture is asked for in the log and there is none.
 constexpr const char* kBytesInMemory = "picture in memory";
+
+// The report for a picture file that cannot be opened or read, in the
+// player's language.
+std::string cannotOpen(const char* name) {
+    return QCoreApplication::translate("PictureError", "Cannot open file %1")
+        .arg(QString::fromLocal8Bit(name))
+        .toStdString();
+}
 
 // Writes why a picture was refused to the log, as "NAME: CAUSE".
 //
@@ -146,7 +155,7 @@ class ByteSource {
             std::copy_n(bytes_.data() + offset, got, bytes.data());
         }
         if (got < length) {
-            refuse("the file ended while it was read");
+            refuse(QT_TRANSLATE_NOOP("PictureCheck", "the file ended while it was read"));
         }
         return bytes;
     }
@@ -192,17 +201,18 @@ struct Declared {
 // in a form that Qt's decoder reads the way we mean.
 Declared readHeaders(QByteArrayView head) {
     if (head.size() < kFileHeaderSize + 4 || head[0] != 'B' || head[1] != 'M') {
-        refuse("no bitmap signature");
+        refuse(QT_TRANSLATE_NOOP("PictureCheck", "no bitmap signature"));
     }
     Declared declared;
     declared.infoSize = u32(head, kFileHeaderSize);
     if (declared.infoSize != kCoreHeader && declared.infoSize != kInfoHeader &&
         declared.infoSize != kV4Header && declared.infoSize != kV5Header) {
         // Qt misreads the rarer sizes (52, 56) as the oldest form.
-        refuse("a header size other than 12, 40, 108 or 124 bytes");
+        refuse(
+            QT_TRANSLATE_NOOP("PictureCheck", "a header size other than 12, 40, 108 or 124 bytes"));
     }
     if (head.size() < kFileHeaderSize + declared.infoSize) {
-        refuse("the file ends inside its header");
+        refuse(QT_TRANSLATE_NOOP("PictureCheck", "the file ends inside its header"));
     }
     if (declared.infoSize == kCoreHeader) {
         declared.width = static_cast<qint16>(u16(head, 18));
@@ -227,24 +237,24 @@ Header checkHeaders(const Declared& declared) {
     const quint16 bitCount = declared.bitCount;
     const quint32 compression = declared.compression;
     if (declared.planes != 1) {
-        refuse("a plane count other than 1");
+        refuse(QT_TRANSLATE_NOOP("PictureCheck", "a plane count other than 1"));
     }
     if (bitCount != 1 && bitCount != 4 && bitCount != 8 && bitCount != 16 && bitCount != 24 &&
         bitCount != 32) {
-        refuse("a bit count other than 1, 4, 8, 16, 24 or 32");
+        refuse(QT_TRANSLATE_NOOP("PictureCheck", "a bit count other than 1, 4, 8, 16, 24 or 32"));
     }
     const bool knownCompression = compression == kRgb || (compression == kRle8 && bitCount == 8) ||
                                   (compression == kRle4 && bitCount == 4) ||
                                   (compression == kBitfields && (bitCount == 16 || bitCount == 32));
     if (!knownCompression) {
-        refuse("a compression unknown for its bit count");
+        refuse(QT_TRANSLATE_NOOP("PictureCheck", "a compression unknown for its bit count"));
     }
 
     const bool topDown = declared.height < 0;
     const qint64 width = declared.width;
     const qint64 rows = topDown ? -declared.height : declared.height;
     if (width < 1 || width > kPictureMaxSide || rows < 1 || rows > kPictureMaxSide) {
-        refuse("a width or height outside 1 to 4096 pixels");
+        refuse(QT_TRANSLATE_NOOP("PictureCheck", "a width or height outside 1 to 4096 pixels"));
     }
     Header header;
     header.infoSize = declared.infoSize;
@@ -254,10 +264,12 @@ Header checkHeaders(const Declared& declared) {
     header.bitCount = bitCount;
     header.compression = compression;
     if (header.runLength() && topDown) {
-        refuse("a run-length picture stored top-down");  // always stored bottom-up
+        refuse(QT_TRANSLATE_NOOP(
+            "PictureCheck", "a run-length picture stored top-down"));  // always stored bottom-up
     }
     if (header.runLength() && width * rows > kMaxRunLengthPixels) {
-        refuse("a run-length picture of more than 1024 x 1024 pixels");
+        refuse(QT_TRANSLATE_NOOP("PictureCheck",
+                                 "a run-length picture of more than 1024 x 1024 pixels"));
     }
 
     // What lies between the headers and the pixels: masks, colour table.
@@ -268,7 +280,7 @@ Header checkHeaders(const Declared& declared) {
     if (bitCount <= 8) {
         const quint32 maxColours = 1u << bitCount;
         if (declared.coloursUsed > maxColours) {
-            refuse("more colours than its bit count allows");
+            refuse(QT_TRANSLATE_NOOP("PictureCheck", "more colours than its bit count allows"));
         }
         header.colours = declared.coloursUsed != 0 ? declared.coloursUsed : maxColours;
         tableEnd += header.colours * (declared.infoSize == kCoreHeader ? 3 : 4);
@@ -276,7 +288,8 @@ Header checkHeaders(const Declared& declared) {
     header.tableEnd = tableEnd;
     header.dataOffset = declared.dataOffset;
     if (header.dataOffset < tableEnd) {
-        refuse("pixels that start inside the headers or colour table");
+        refuse(QT_TRANSLATE_NOOP("PictureCheck",
+                                 "pixels that start inside the headers or colour table"));
     }
     return header;
 }
@@ -286,18 +299,19 @@ Header checkHeaders(const Declared& declared) {
 // bytes the stream may use (its own end marker says where it stops).
 qint64 pixelsEnd(const Header& header, qint64 fileSize) {
     if (header.dataOffset >= fileSize) {
-        refuse("pixels that start past the end of the file");
+        refuse(QT_TRANSLATE_NOOP("PictureCheck", "pixels that start past the end of the file"));
     }
     if (header.runLength()) {
         const qint64 end = std::min(fileSize, kPictureReadLimit);
         if (header.dataOffset >= end) {
-            refuse("a run-length stream that starts past the read limit");
+            refuse(QT_TRANSLATE_NOOP("PictureCheck",
+                                     "a run-length stream that starts past the read limit"));
         }
         return end;
     }
     const qint64 end = header.dataOffset + header.rowBytes() * header.height;
     if (end > fileSize) {
-        refuse("the file ends before its last row");
+        refuse(QT_TRANSLATE_NOOP("PictureCheck", "the file ends before its last row"));
     }
     return end;
 }
@@ -314,7 +328,7 @@ QSize shownSize(const Header& header) {
 // the same bytes as in the picture.
 QByteArray partHeaders(QByteArrayView head, const Header& header, int bitCount) {
     if (head.size() < header.tableEnd) {
-        refuse("the file ends inside its colour table");
+        refuse(QT_TRANSLATE_NOOP("PictureCheck", "the file ends inside its colour table"));
     }
     const QSize shown = shownSize(header);
     const qint64 rowBytes = (qint64{shown.width()} * bitCount + 31) / 32 * 4;
@@ -396,7 +410,8 @@ void followRunLength(QByteArrayView stream, const Header& header, Put put) {
         at += 2;
         if (count > 0) {  // COUNT pixels from one byte: two colours in turn at 4 bits
             if (y >= height || x + count > width) {
-                refuse("a run-length run past the end of its row");
+                refuse(
+                    QT_TRANSLATE_NOOP("PictureCheck", "a run-length run past the end of its row"));
             }
             put(x, y, count, [code, fourBits](qint64 i) {
                 return !fourBits ? code : (i % 2 == 0 ? code >> 4 : code & 0x0f);
@@ -407,7 +422,8 @@ void followRunLength(QByteArrayView stream, const Header& header, Put put) {
         switch (code) {
             case 0:  // end of the row
                 if (y >= height) {
-                    refuse("a run-length row past the top of the picture");
+                    refuse(QT_TRANSLATE_NOOP("PictureCheck",
+                                             "a run-length row past the top of the picture"));
                 }
                 x = 0;
                 ++y;
@@ -416,13 +432,14 @@ void followRunLength(QByteArrayView stream, const Header& header, Put put) {
                 return;
             case 2: {  // jump right and up
                 if (at + 2 > end) {
-                    refuse("a run-length stream cut in a jump");
+                    refuse(QT_TRANSLATE_NOOP("PictureCheck", "a run-length stream cut in a jump"));
                 }
                 const qint64 right = bytes[at];
                 const qint64 up = bytes[at + 1];
                 at += 2;
                 if (y >= height || x + right > width || y + up >= height) {
-                    refuse("a run-length jump out of the picture");
+                    refuse(
+                        QT_TRANSLATE_NOOP("PictureCheck", "a run-length jump out of the picture"));
                 }
                 x += right;
                 y += up;
@@ -430,12 +447,13 @@ void followRunLength(QByteArrayView stream, const Header& header, Put put) {
             }
             default: {  // CODE pixels given one by one, padded to an even byte count
                 if (y >= height || x + code > width) {
-                    refuse("a run-length run past the end of its row");
+                    refuse(QT_TRANSLATE_NOOP("PictureCheck",
+                                             "a run-length run past the end of its row"));
                 }
                 qint64 length = fourBits ? (code + 1) / 2 : code;
                 length += length & 1;
                 if (at + length > end) {
-                    refuse("a run-length stream cut in a run");
+                    refuse(QT_TRANSLATE_NOOP("PictureCheck", "a run-length stream cut in a run"));
                 }
                 const uchar* const pixels = bytes + at;
                 put(x, y, code, [pixels, fourBits](qint64 i) {
@@ -449,7 +467,7 @@ void followRunLength(QByteArrayView stream, const Header& header, Put put) {
             }
         }
     }
-    refuse("a run-length stream without its end marker");
+    refuse(QT_TRANSLATE_NOOP("PictureCheck", "a run-length stream without its end marker"));
 }
 
 // A bitmap of the shown part of a run-length picture, one byte a pixel,
@@ -493,10 +511,10 @@ QImage decodePart(const QByteArray& part, QSize shown) {
     reader.setDecideFormatFromContent(false);
     QImage picture;
     if (!reader.read(&picture)) {
-        refuse("Qt's decoder did not read it");
+        refuse(QT_TRANSLATE_NOOP("PictureCheck", "Qt's decoder did not read it"));
     }
     if (picture.size() != shown) {
-        refuse("Qt's decoder read another size");
+        refuse(QT_TRANSLATE_NOOP("PictureCheck", "Qt's decoder read another size"));
     }
     // A pixel may name a colour past the end of a short colour table: painting
     // would read beyond the table. Such colours are black.
@@ -540,16 +558,18 @@ QImage readPicture(const ByteSource& source, const RefusalLog& log) {
         log.loaded();
         return tile;
     } catch (const Refusal& refusal) {
-        log.refused(QStringLiteral("not a bitmap the game shows: ") +
-                    QString::fromUtf8(refusal.check));
+        log.refused(QCoreApplication::translate("PictureCheck", "not a bitmap the game shows: %1")
+                        .arg(QCoreApplication::translate("PictureCheck", refusal.check)));
     } catch (const ReadFailure& failure) {
-        log.refused(QStringLiteral("cannot read: ") + failure.reason);
-        throw PictureError(std::string("Cannot open file ") + log.name());
+        log.refused(
+            QCoreApplication::translate("PictureCheck", "cannot read: %1").arg(failure.reason));
+        throw PictureError(cannotOpen(log.name()));
     } catch (const std::exception& error) {
         // Out of memory, or anything else on the way: the content is unusable.
-        log.refused(QStringLiteral("not read: ") + QString::fromLocal8Bit(error.what()));
+        log.refused(QCoreApplication::translate("PictureCheck", "not read: %1")
+                        .arg(QString::fromLocal8Bit(error.what())));
     }
-    throw PictureError(kBitmapNotValid);
+    throw PictureError(QCoreApplication::translate("PictureError", kBitmapNotValid).toStdString());
 }
 
 }  // namespace
@@ -559,8 +579,9 @@ QImage loadBoardPicture(const char* fileName) {
     const RegularFile file(fileName);
     if (!file.isOpen()) {
         // Missing, unreadable, a FIFO, a device, a folder ...
-        log.refused(QStringLiteral("cannot open: ") + file.errorString());
-        throw PictureError(std::string("Cannot open file ") + fileName);
+        log.refused(
+            QCoreApplication::translate("PictureCheck", "cannot open: %1").arg(file.errorString()));
+        throw PictureError(cannotOpen(fileName));
     }
     return readPicture(ByteSource(file), log);
 }

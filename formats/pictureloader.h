@@ -26,7 +26,8 @@ namespace quillbar {
 inline constexpr int kPictureTileSize = 22;
 
 // The message for content that is not a usable bitmap.
-inline constexpr const char* kBitmapNotValid = "Bitmap image is not valid";
+inline constexpr const char* kBitmapNotValid =
+    QT_TRANSLATE_NOOP("PictureError", "Bitmap image is not valid");
 
 // A run-length stream must end within this many bytes from the start of the
 // file; an uncompressed picture is read only in its headers and the rows of

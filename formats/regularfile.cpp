@@ -1,5 +1,7 @@
 #include "regularfile.h"
 
+#include <QCoreApplication>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -60,20 +62,21 @@ QString RegularFile::errorString() const {
     }
     switch (fileType_) {
         case 0:
-            return QStringLiteral("no error");
+            return QCoreApplication::translate("RegularFile", "no error");
         case S_IFREG:
-            return QStringLiteral("a regular file of no known size");
+            return QCoreApplication::translate("RegularFile", "a regular file of no known size");
         case S_IFDIR:
-            return QStringLiteral("a folder, not a regular file");
+            return QCoreApplication::translate("RegularFile", "a folder, not a regular file");
         case S_IFIFO:
-            return QStringLiteral("a FIFO, not a regular file");
+            return QCoreApplication::translate("RegularFile", "a FIFO, not a regular file");
         case S_IFCHR:
-            return QStringLiteral("a character device, not a regular file");
+            return QCoreApplication::translate("RegularFile",
+                                               "a character device, not a regular file");
         case S_IFBLK:
-            return QStringLiteral("a block device, not a regular file");
+            return QCoreApplication::translate("RegularFile", "a block device, not a regular file");
         case S_IFSOCK:
-            return QStringLiteral("a socket, not a regular file");
+            return QCoreApplication::translate("RegularFile", "a socket, not a regular file");
         default:
-            return QStringLiteral("not a regular file");
+            return QCoreApplication::translate("RegularFile", "not a regular file");
     }
 }

@@ -3,6 +3,8 @@
 #include "formatslog.h"
 #include "regularfile.h"
 
+#include <QCoreApplication>
+
 #include <cstring>
 #include <utility>
 
@@ -45,7 +47,7 @@ Parsed refused(const char* check) {
 // The "fmt " chunk's body: FORMAT, or the check that refused it.
 const char* parseFormat(std::span<const std::uint8_t> body, Format& format) {
     if (body.size() < 16) {
-        return "a \"fmt \" chunk shorter than 16 bytes";
+        return QT_TRANSLATE_NOOP("SoundCheck", "a \"fmt \" chunk shorter than 16 bytes");
     }
     const std::uint16_t code = le16(&body[0]);
     const std::uint16_t channels = le16(&body[2]);
@@ -53,19 +55,19 @@ const char* parseFormat(std::span<const std::uint8_t> body, Format& format) {
     const std::uint16_t blockAlign = le16(&body[12]);
     const std::uint16_t bits = le16(&body[14]);
     if (code != 1) {
-        return "not PCM (format code other than 1)";
+        return QT_TRANSLATE_NOOP("SoundCheck", "not PCM (format code other than 1)");
     }
     if (bits != 16) {
-        return "not 16 bits a sample";
+        return QT_TRANSLATE_NOOP("SoundCheck", "not 16 bits a sample");
     }
     if (channels < 1 || channels > 2) {
-        return "not 1 or 2 channels";
+        return QT_TRANSLATE_NOOP("SoundCheck", "not 1 or 2 channels");
     }
     if (rate < kMinRate || rate > kMaxRate) {
-        return "a rate outside 8000 to 192000 frames a second";
+        return QT_TRANSLATE_NOOP("SoundCheck", "a rate outside 8000 to 192000 frames a second");
     }
     if (blockAlign != channels * 2) {
-        return "a block size other than one frame";
+        return QT_TRANSLATE_NOOP("SoundCheck", "a block size other than one frame");
     }
     format = {static_cast<int>(rate), static_cast<int>(channels)};
     return nullptr;
@@ -73,7 +75,7 @@ const char* parseFormat(std::span<const std::uint8_t> body, Format& format) {
 
 Parsed parse(std::span<const std::uint8_t> bytes) {
     if (bytes.size() < 12 || !hasId(&bytes[0], "RIFF") || !hasId(&bytes[8], "WAVE")) {
-        return refused("no RIFF/WAVE header");
+        return refused(QT_TRANSLATE_NOOP("SoundCheck", "no RIFF/WAVE header"));
     }
     std::optional<Format> format;
     std::size_t pos = 12;
@@ -85,7 +87,8 @@ Parsed parse(std::span<const std::uint8_t> bytes) {
         const std::size_t available = bytes.size() - bodyStart;
         if (hasId(header, "fmt ")) {
             if (size > available) {
-                return refused("a \"fmt \" chunk past the end of the file");
+                return refused(
+                    QT_TRANSLATE_NOOP("SoundCheck", "a \"fmt \" chunk past the end of the file"));
             }
             Format read;
             if (const char* refusal = parseFormat(bytes.subspan(bodyStart, size), read)) {
@@ -94,18 +97,21 @@ Parsed parse(std::span<const std::uint8_t> bytes) {
             format = read;
         } else if (hasId(header, "data")) {
             if (!format) {
-                return refused("a \"data\" chunk before the \"fmt \" chunk");
+                return refused(
+                    QT_TRANSLATE_NOOP("SoundCheck", "a \"data\" chunk before the \"fmt \" chunk"));
             }
             if (size > available) {
-                return refused("a \"data\" chunk past the end of the file");
+                return refused(
+                    QT_TRANSLATE_NOOP("SoundCheck", "a \"data\" chunk past the end of the file"));
             }
             const std::size_t frameBytes = static_cast<std::size_t>(format->channels) * 2;
             const std::size_t frames = size / frameBytes;
             if (frames == 0) {
-                return refused("no whole frame in the \"data\" chunk");
+                return refused(
+                    QT_TRANSLATE_NOOP("SoundCheck", "no whole frame in the \"data\" chunk"));
             }
             if (static_cast<double>(frames) > kMaxWavSeconds * static_cast<double>(format->rate)) {
-                return refused("longer than 10 seconds");
+                return refused(QT_TRANSLATE_NOOP("SoundCheck", "longer than 10 seconds"));
             }
             WavSound sound;
             sound.sampleRate = format->rate;
@@ -118,14 +124,15 @@ Parsed parse(std::span<const std::uint8_t> bytes) {
             return {std::move(sound), nullptr};
         }
         if (size > available) {
-            return refused("a chunk past the end of the file");
+            return refused(QT_TRANSLATE_NOOP("SoundCheck", "a chunk past the end of the file"));
         }
         pos = bodyStart + size + (size & 1u);
         if (pos > bytes.size()) {
-            return refused("a chunk's pad byte past the end of the file");
+            return refused(
+                QT_TRANSLATE_NOOP("SoundCheck", "a chunk's pad byte past the end of the file"));
         }
     }
-    return refused("no \"data\" chunk");
+    return refused(QT_TRANSLATE_NOOP("SoundCheck", "no \"data\" chunk"));
 }
 
 }  // namespace
@@ -137,23 +144,33 @@ std::optional<WavSound> parseWav(std::span<const std::uint8_t> bytes) {
 std::optional<WavSound> readWavFile(const char* path) {
     const RegularFile file(path);
     if (!file.isOpen()) {
-        qCWarning(lcFormats, "%s: cannot open: %ls", path, qUtf16Printable(file.errorString()));
+        qCWarning(lcFormats, "%s: %ls", path,
+                  qUtf16Printable(QCoreApplication::translate("SoundCheck", "cannot open: %1")
+                                      .arg(file.errorString())));
         return std::nullopt;
     }
     if (static_cast<std::uint64_t>(file.size()) > kMaxWavFileBytes) {
-        qCWarning(lcFormats, "%s: not played: larger than %zu bytes", path, kMaxWavFileBytes);
+        qCWarning(lcFormats, "%s: %ls", path,
+                  qUtf16Printable(
+                      QCoreApplication::translate("SoundCheck", "not played: larger than %1 bytes")
+                          .arg(kMaxWavFileBytes)));
         return std::nullopt;
     }
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(file.size()));
     const std::int64_t got = file.readAt(reinterpret_cast<char*>(bytes.data()), file.size(), 0);
     if (got < 0) {
-        qCWarning(lcFormats, "%s: cannot read: %ls", path, qUtf16Printable(file.errorString()));
+        qCWarning(lcFormats, "%s: %ls", path,
+                  qUtf16Printable(QCoreApplication::translate("SoundCheck", "cannot read: %1")
+                                      .arg(file.errorString())));
         return std::nullopt;
     }
     bytes.resize(static_cast<std::size_t>(got));  // a file cut short meanwhile: what is there
     Parsed parsed = parse(bytes);
     if (parsed.refusal != nullptr) {
-        qCWarning(lcFormats, "%s: not a sound the game plays: %s", path, parsed.refusal);
+        qCWarning(lcFormats, "%s: %ls", path,
+                  qUtf16Printable(
+                      QCoreApplication::translate("SoundCheck", "not a sound the game plays: %1")
+                          .arg(QCoreApplication::translate("SoundCheck", parsed.refusal))));
     }
     return std::move(parsed.sound);
 }

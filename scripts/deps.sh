@@ -9,6 +9,8 @@ run_packages=(
     qt6-base-dev qt6-base-dev-tools qt6-wayland libxcb1-dev libpulse-dev libsdl2-dev pkgconf
     qt6-l10n-tools  # lrelease
     fonts-liberation fonts-urw-base35
+    fonts-ipafont-gothic fonts-wqy-microhei  # Japanese and Chinese characters
+    python3  # the desktop entry's and metainfo's translations are merged at build time
 )
 test_packages=(
     libgtest-dev libbenchmark-dev

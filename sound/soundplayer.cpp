@@ -5,6 +5,7 @@
 #include <pulse/error.h>
 #include <pulse/simple.h>
 
+#include <QCoreApplication>
 #include <QLoggingCategory>
 
 #include <algorithm>
@@ -59,11 +60,16 @@ struct PulseSimple {
     decltype(&::pa_usec_to_bytes) usecToBytes = nullptr;
 };
 
-// Says once, in one line on standard error, that the game is silent.
+// Says once, in one line on standard error and in the player's language, that
+// the game is silent. WHY is the sound library's own message, or one of the
+// game's (QT_TRANSLATE_NOOP in "SoundPlayer").
 void sayNoSound(const char* why) {
     static std::atomic_flag told;
     if (!told.test_and_set()) {
-        qCWarning(lcSound, "Quillbar: no sound (%s)", why);
+        qCWarning(
+            lcSound, "%ls",
+            qUtf16Printable(QCoreApplication::translate("SoundPlayer", "Quillbar: no sound (%1)")
+                                .arg(QCoreApplication::translate("SoundPlayer", why))));
     }
 }
 
@@ -90,7 +96,7 @@ const PulseSimple* loadPulseSimple() {
             !resolve(library, "pa_strerror", api.strerror) ||
             !resolve(library, "pa_usec_to_bytes", api.usecToBytes)) {
             qCInfo(lcSound, "libpulse-simple.so.0: %s", ::dlerror());
-            sayNoSound("libpulse-simple.so.0 lacks a function");
+            sayNoSound(QT_TRANSLATE_NOOP("SoundPlayer", "libpulse-simple.so.0 lacks a function"));
             return nullptr;
         }
         qCDebug(lcSound, "libpulse-simple.so.0 loaded");
@@ -328,7 +334,10 @@ SoundPlayer::~SoundPlayer() {
     } else {
         lock.unlock();
         worker_.detach();
-        qCWarning(lcSound, "Quillbar: the sound server does not answer; ending without it");
+        qCWarning(
+            lcSound, "%ls",
+            qUtf16Printable(QCoreApplication::translate(
+                "SoundPlayer", "Quillbar: the sound server does not answer; ending without it")));
     }
 }
 

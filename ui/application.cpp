@@ -18,6 +18,7 @@
 #include <cstring>
 
 #include "framedplacement.h"
+#include "language.h"
 #include "mainwindow.h"
 #include "pictureview.h"
 
@@ -124,17 +125,20 @@ bool installGameTexts(QCoreApplication& app) {
     }
     translator->setObjectName(name);
     translator->setParent(&app);
-    return QCoreApplication::installTranslator(translator.release());
+    if (!QCoreApplication::installTranslator(translator.release())) {
+        return false;
+    }
+    // The player's language, installed later, is asked first; what it lacks
+    // stays English.
+    installLanguage(app, chooseLanguage(wantedLanguages(), QStringLiteral(":/i18n")));
+    return true;
 }
 
 void configureApplication(QApplication& app) {
     QApplication::setApplicationName(QStringLiteral("Quillbar"));
     installGameTexts(app);
     QApplication::setStyle(new ApplicationStyle);
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Monotype Corsiva"), QStringLiteral("Z003"));
-    QFont::insertSubstitution(QStringLiteral("Times New Roman"),
-                              QStringLiteral("Liberation Serif"));
+    substituteFonts(installedLanguage(app));
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(11);
     QApplication::setFont(font);

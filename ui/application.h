@@ -25,10 +25,10 @@ void configureApplication(QApplication& app);
 
 // Installs the game's English translation, compiled into the program, which
 // gives the texts whose wording follows a number their singular or plural
-// ("1 rabbit", "2 rabbits" in the board's description). The game speaks only
-// English, so the same translation is installed whatever the locale. Returns
-// whether it is installed; calling it again for the same application does
-// nothing more.
+// ("1 rabbit", "2 rabbits" in the board's description), and over it the
+// translation of the player's language (language.h), when the environment
+// asks for one that the game has. Returns whether the English is installed;
+// calling it again for the same application does nothing more.
 bool installGameTexts(QCoreApplication& app);
 
 // Creates the main window and shows it at its place and size. It makes and

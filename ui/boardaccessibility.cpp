@@ -6,18 +6,19 @@
 
 namespace {
 
-const char* directionName(std::int32_t direction) {
+// The words that follow the head's place, in the player's language.
+QString movingText(std::int32_t direction) {
     switch (direction) {
         case quillbar::DirUp:
-            return "up";
+            return QCoreApplication::translate("BoardDescription", ", moving up");
         case quillbar::DirRight:
-            return "right";
+            return QCoreApplication::translate("BoardDescription", ", moving right");
         case quillbar::DirDown:
-            return "down";
+            return QCoreApplication::translate("BoardDescription", ", moving down");
         case quillbar::DirLeft:
-            return "left";
+            return QCoreApplication::translate("BoardDescription", ", moving left");
         default:
-            return nullptr;
+            return {};
     }
 }
 
@@ -57,23 +58,24 @@ QString describeBoard(const quillbar::GameState& state) {
             skulls += cell == quillbar::CellPoison ? 1 : 0;
         }
     }
-    // The singular or plural comes from the game's English translation
-    // (installGameTexts); without it these read "%n rabbit(s)".
+    // The singular or plural comes from the installed translation
+    // (installGameTexts), English when no other language is chosen; without
+    // one these read "%n rabbit(s)".
     const QString items =
-        QStringLiteral("%1 and %2 on the board.")
+        QCoreApplication::translate("BoardDescription", "%1 and %2 on the board.")
             .arg(QCoreApplication::translate("BoardDescription", "%n rabbit(s)", nullptr, rabbits),
                  QCoreApplication::translate("BoardDescription", "%n skull(s)", nullptr, skulls));
     const quillbar::SnakeState& snake = state.snakeOne;
     if (snake.length <= 0) {
-        return QStringLiteral("No first snake; ") + items;
+        return QCoreApplication::translate("BoardDescription", "No first snake; ") + items;
     }
-    QString head = QStringLiteral("First snake's head at column %1, row %2")
-                       .arg(snake.headX + 1)
-                       .arg(snake.headY + 1);
-    if (const char* heading = directionName(quillbar::nextHeading(snake))) {
-        head += QStringLiteral(", moving ") + QLatin1String(heading);
-    }
-    return head + QStringLiteral(", length %1; ").arg(snake.length) + items;
+    const QString head =
+        QCoreApplication::translate("BoardDescription", "First snake's head at column %1, row %2")
+            .arg(snake.headX + 1)
+            .arg(snake.headY + 1);
+    return head + movingText(quillbar::nextHeading(snake)) +
+           QCoreApplication::translate("BoardDescription", ", length %1; ").arg(snake.length) +
+           items;
 }
 
 void updateBoardDescription(QWidget& board, const quillbar::GameState& state) {

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <dlfcn.h>
 
+#include <QCoreApplication>
 #include <QLoggingCategory>
 
 #include <algorithm>
@@ -27,6 +28,15 @@ namespace {
 std::recursive_mutex& sdlLock() {
     static std::recursive_mutex lock;
     return lock;
+}
+
+// Says in one line on standard error, in the player's language, that the game
+// plays without controllers, and why.
+void sayNoControllers(const QString& why) {
+    qCWarning(lcInput, "%ls",
+              qUtf16Printable(
+                  QCoreApplication::translate("Controllers", "Quillbar: no game controllers (%1)")
+                      .arg(why)));
 }
 
 // The functions of SDL that the game uses, from the library loaded at run
@@ -251,12 +261,12 @@ void Controllers::prepare() {
 void Controllers::start(State& state) {
     void* library = ::dlopen(state.library.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (library == nullptr) {
-        qCWarning(lcInput, "Quillbar: no game controllers (%s)", ::dlerror());
+        sayNoControllers(QString::fromLocal8Bit(::dlerror()));
         return;
     }
     if (!resolveAll(library, state.sdl)) {
-        qCWarning(lcInput, "Quillbar: no game controllers (%s lacks a function)",
-                  state.library.c_str());
+        sayNoControllers(QCoreApplication::translate("Controllers", "%1 lacks a function")
+                             .arg(QString::fromStdString(state.library)));
         return;
     }
     // The program's own handlers answer SIGINT and SIGTERM; only the
@@ -265,7 +275,7 @@ void Controllers::start(State& state) {
     state.sdl.setHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     state.started = state.sdl.initSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     if (!state.started) {
-        qCWarning(lcInput, "Quillbar: no game controllers (%s)", state.sdl.getError());
+        sayNoControllers(QString::fromUtf8(state.sdl.getError()));
     }
     // What SDL keeps for this thread (its error message) goes with it.
     state.sdl.tlsCleanup();

@@ -15,11 +15,11 @@
 
 #include "aboutwindow.h"
 #include "answeringsleep.h"
+#include "blackground.h"
 #include "boardaccessibility.h"
 #include "boardview.h"
 #include "controllers.h"
 #include "highscorewindow.h"
-#include "blackground.h"
 #include "insetsliderstyle.h"
 #include "instructionswindow.h"
 #include "keysonly.h"
@@ -291,8 +291,7 @@ void MainWindow::ButtonBeginClick() {
 void MainWindow::ButtonPauseClick() {
     guarded([this] {
         setTimerEnabled(!timer_->isActive());
-        ui_->ButtonPause->setText(timer_->isActive() ? QStringLiteral("Pause")
-                                                     : QStringLiteral("Resume"));
+        ui_->ButtonPause->setText(timer_->isActive() ? tr("Pause") : tr("Resume"));
         focusSink();
     });
 }

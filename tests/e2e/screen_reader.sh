@@ -8,11 +8,13 @@
 # labels must be spoken, once per sequence, within a second of the game
 # over; then the main window set one step away from a new best score: the
 # score must be spoken when the New High Score window appears
-# (screen_reader_check.py reads the log). Every process started here is
-# stopped by its process id at the end.
-# Usage: screen_reader.sh GAME BEST_SCORE_DRIVER MEDIA_DIR
+# (screen_reader_check.py reads the log). The game-over labels again under a
+# German desktop (LANG and LANGUAGE): Orca must speak them in German, as the
+# German translation gives them. Every process started here is stopped by
+# its process id at the end.
+# Usage: screen_reader.sh GAME BEST_SCORE_DRIVER MEDIA_DIR TRANSLATIONS_DIR
 set -euo pipefail
-game=$(realpath "$1") driver=$(realpath "$2") media=$3
+game=$(realpath "$1") driver=$(realpath "$2") media=$3 translations=$(realpath "$4")
 here=$(cd "$(dirname "$0")" && pwd)
 
 # shellcheck source=tests/e2e/common.sh
@@ -46,19 +48,31 @@ pids+=($!)
 orca_ready() { grep -q "SPEECH OUTPUT: 'Screen reader on.'" "$log"; }
 wait_for orca_ready
 
-check() {  # PROGRAM SCENARIO
-    (cd "$media" && QT_QPA_PLATFORM=xcb exec "$1") &
+check() {  # PROGRAM SCENARIO LANG LANGUAGE
+    (cd "$media" && LC_ALL="" LC_MESSAGES="" LANG="$3" LANGUAGE="$4" QT_QPA_PLATFORM=xcb \
+        exec "$1") &
     local pid=$!
     pids+=("$pid")
-    local status=0
-    /usr/bin/python3 "$here/screen_reader_check.py" "$log" "$2" || status=$?
+    local status=0 translation=()
+    [[ -n $4 ]] && translation=("$translations/quillbar_$4.ts")
+    echo "--- $2 under LANG=$3 LANGUAGE=$4"
+    /usr/bin/python3 "$here/screen_reader_check.py" "$log" "$2" "${translation[@]}" || status=$?
     stop_tree "$pid"
     return "$status"
 }
 
+# What runs, in which scenario, under which locale and language list.
+cases=(
+    "$game labels C.UTF-8 -"
+    "$driver best-score C.UTF-8 -"
+    "$game labels de_DE.UTF-8 de"
+)
 status=0
-check "$game" labels || status=1
-check "$driver" best-score || status=1
+for case in "${cases[@]}"; do
+    read -r program scenario locale language <<<"$case"
+    [[ $language == - ]] && language=""
+    check "$program" "$scenario" "$locale" "$language" || status=1
+done
 if ((status != 0)); then
     echo "--- what Orca spoke:"
     grep 'SPEECH OUTPUT' "$log" || true

@@ -2,7 +2,9 @@
 
 Started by screen_reader.sh with Orca running and the game (scenario
 "labels") or the main window one step from a new best score (scenario
-"best-score") starting. Presses Step through the button's accessible action
+"best-score") starting, in English or in the language of the translation
+file given last (the names looked for and the words Orca must speak are
+then that file's translations of the English). Presses Step through the button's accessible action
 in each mode of play, then Start in the Box maze.
 Orca writes each event as it arrives ("EVENT MANAGER: <event> for [role |
 name]") and each utterance ("SPEECH OUTPUT: '...'"), with the time, in its
@@ -13,20 +15,52 @@ import re
 import sys
 import time
 
+import xml.etree.ElementTree as ET
+
 import pyatspi
 from atspi_checks import check, descendants, failures, find_frame, focused, pump
 
-MAIN_TITLE = "Quillbar By Venmaro"
-LABELS = {
-    "1 Player": ['Player 1 : "Game Over!"'],
-    "2 Players": ['Player 1 : "Game Over!"', 'Player 2 : "Game Over!"'],
-    "vs. Strong Computer": ['Player 1 : "Game Over!"', 'Computer : "Game Over!"'],
-}
 SPOKEN_WITHIN = 1.0  # seconds after the game over
 LINE = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - (.*)$")
 
 log_path = sys.argv[1]
 scenario = sys.argv[2]
+translation = sys.argv[3] if len(sys.argv) > 3 else None
+
+
+def translations(path):
+    """(context, English) -> the translation, from a Qt Linguist .ts file."""
+    if path is None:
+        return {}
+    found = {}
+    for context in ET.parse(path).getroot().iter("context"):
+        for message in context.iter("message"):
+            text = message.findtext("translation")
+            if text and message.find("translation").get("type") is None:
+                found[(context.findtext("name"), message.findtext("source"))] = text
+    return found
+
+
+TRANSLATED = translations(translation)
+
+
+def tr(english, context="MainWindow"):
+    """The words the game shows for `english` in the language under test."""
+    if translation is None:
+        return english
+    words = TRANSLATED.get((context, english))
+    if words is None:
+        raise LookupError(f"{translation} has no translation of {context}: {english!r}")
+    return words
+
+
+MAIN_TITLE = tr("Quillbar By Venmaro")
+PLAYER_ONE_OUT = tr('Player 1 : "Game Over!"')
+LABELS = {
+    tr("1 Player"): [PLAYER_ONE_OUT],
+    tr("2 Players"): [PLAYER_ONE_OUT, tr('Player 2 : "Game Over!"')],
+    tr("vs. Strong Computer"): [PLAYER_ONE_OUT, tr('Computer : "Game Over!"')],
+}
 
 def entries():
     """The log's timed lines, as (seconds of the day, text)."""
@@ -107,15 +141,16 @@ def best_score_round(frame):
     """Step into the wall with a score of 10: the score is spoken with the
     New High Score window."""
     since = len(list(entries()))
-    named(frame, "Step").queryAction().doAction(0)
-    activated = "window:activate for [dialog | New High Score]"
+    named(frame, tr("Step")).queryAction().doAction(0)
+    activated = f"window:activate for [dialog | {tr('New High Score', 'HighScoreWindow')}]"
     shown = wait_entries(lambda after: first(after, activated), since, 20)
     check(shown is not None, "the New High Score window became active")
-    said = wait_entries(lambda after: spoken(after, "New High Score"), since, 5)
+    said = wait_entries(
+        lambda after: spoken(after, tr("New High Score", "HighScoreWindow")), since, 5)
     pump(0.5)
     after = [e for i, e in enumerate(entries()) if i >= since]
-    over = appeared(after, "label", 'Player 1 : "Game Over!"')
-    check(len(spoken(after, 'Player 1 : "Game Over!"')) == 1, "the game over is spoken once")
+    over = appeared(after, "label", PLAYER_ONE_OUT)
+    check(len(spoken(after, PLAYER_ONE_OUT)) == 1, "the game over is spoken once")
     check(bool(said) and re.search(r"\b10\b", said[0][1]) is not None,
           f"the score is spoken with the window ({said[0][1] if said else 'nothing'})")
     if said and shown is not None:
@@ -130,18 +165,18 @@ def main():
         print("the game's main window never reached the accessibility bus")
         return 1
     # Orca has taken up the window once it has spoken its focused control.
-    ready = wait_entries(lambda after: spoken(after, "Game level"), 0, 30)
+    ready = wait_entries(lambda after: spoken(after, tr("Game level")), 0, 30)
     if not ready:
         print("Orca never spoke the game's focused control")
         return 1
     if scenario == "labels":
         # A step before the first game finds every snake out; a game started
         # in the Box runs into its wall after a few ticks.
-        for mode in ["1 Player", "2 Players", "vs. Strong Computer"]:
-            game_over_round(frame, mode, "No Maze", "Step")
-        check(focused(frame) == "Steering keys",
+        for mode in LABELS:
+            game_over_round(frame, mode, tr("No Maze"), tr("Step"))
+        check(focused(frame) == tr("Steering keys"),
               f"the focus is on the sink after the steps ({focused(frame)})")
-        game_over_round(frame, "1 Player", "Box", "Start game")
+        game_over_round(frame, tr("1 Player"), tr("Box"), tr("Start game"))
     else:
         best_score_round(frame)
     return 1 if failures else 0

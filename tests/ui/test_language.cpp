@@ -1,0 +1,235 @@
+// Which language the game speaks: read from the environment as gettext
+// programs read it, found among the compiled-in translations, and a broken
+// translation refused with one line in the log. Then the plural forms of the
+// board's description in languages with three of them.
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+#include <map>
+#include <memory>
+
+#include "boardaccessibility.h"
+#include "game.h"
+#include "language.h"
+
+#ifndef QUILLBAR_PSEUDO_QM
+#error "QUILLBAR_PSEUDO_QM must name the pseudo-translation"
+#endif
+#ifndef QUILLBAR_TRANSLATIONS_DIR
+#error "QUILLBAR_TRANSLATIONS_DIR must name ui/translations"
+#endif
+
+namespace {
+
+using Environment = std::map<QByteArray, QByteArray>;
+
+// The lines the language's log category writes while it lives.
+class LanguageLog {
+  public:
+    LanguageLog() { previous_ = qInstallMessageHandler(&LanguageLog::handle); }
+    ~LanguageLog() { qInstallMessageHandler(previous_); }
+    LanguageLog(const LanguageLog&) = delete;
+    LanguageLog& operator=(const LanguageLog&) = delete;
+    static QStringList& lines() {
+        static QStringList caught;
+        return caught;
+    }
+
+  private:
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        if (qstrcmp(context.category, "quillbar.language") == 0) {
+            lines() << text;
+        } else if (previous_ != nullptr) {
+            previous_(type, context, text);
+        }
+    }
+    static inline QtMessageHandler previous_ = nullptr;
+};
+
+// The plural forms that a shipped .ts gives an entry, as its translator
+// wrote them.
+QStringList pluralForms(const QString& language, const QString& source) {
+    QFile file(QStringLiteral(QUILLBAR_TRANSLATIONS_DIR "/quillbar_%1.ts").arg(language));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    QXmlStreamReader xml(&file);
+    QString current;
+    QStringList forms;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement()) {
+            continue;
+        }
+        if (xml.name() == QLatin1String("source")) {
+            current = xml.readElementText();
+        } else if (xml.name() == QLatin1String("numerusform") && current == source) {
+            forms << xml.readElementText();
+        }
+    }
+    return forms;
+}
+
+quillbar::GameState boardWithRabbits(int rabbits) {
+    quillbar::GameState state;
+    state.snakeOne.length = 0;
+    for (int cell = 0; cell < rabbits; ++cell) {
+        state.board[static_cast<std::size_t>(cell / quillbar::kBoardSize)]
+                   [static_cast<std::size_t>(cell % quillbar::kBoardSize)] = quillbar::CellFood;
+    }
+    return state;
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Environment)
+
+class TestLanguage : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void environmentNamesTheWantedLanguages_data() {
+        QTest::addColumn<Environment>("environment");
+        QTest::addColumn<QStringList>("wanted");
+        QTest::newRow("nothing set") << Environment{} << QStringList{};
+        QTest::newRow("C") << Environment{{"LANG", "C"}} << QStringList{};
+        QTest::newRow("POSIX") << Environment{{"LANG", "POSIX"}} << QStringList{};
+        QTest::newRow("C.UTF-8 ignores LANGUAGE")
+            << Environment{{"LANG", "C.UTF-8"}, {"LANGUAGE", "de"}} << QStringList{};
+        QTest::newRow("LC_ALL=C over a German LANG")
+            << Environment{{"LC_ALL", "C"}, {"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "de"}}
+            << QStringList{};
+        QTest::newRow("LANG") << Environment{{"LANG", "de_DE.UTF-8"}} << QStringList{"de_DE.UTF-8"};
+        QTest::newRow("LANGUAGE is a list")
+            << Environment{{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "eo:fr::de"}}
+            << QStringList{"eo", "fr", "de"};
+        QTest::newRow("LANGUAGE of colons only")
+            << Environment{{"LANG", "pl_PL.UTF-8"}, {"LANGUAGE", "::"}}
+            << QStringList{"pl_PL.UTF-8"};
+        QTest::newRow("LC_ALL first") << Environment{{"LC_ALL", "ru_RU.UTF-8"},
+                                                     {"LC_MESSAGES", "uk_UA.UTF-8"},
+                                                     {"LANG", "de_DE.UTF-8"}}
+                                      << QStringList{"ru_RU.UTF-8"};
+        QTest::newRow("LC_MESSAGES before LANG")
+            << Environment{{"LC_MESSAGES", "ja_JP.UTF-8"}, {"LANG", "C"}}
+            << QStringList{"ja_JP.UTF-8"};
+        QTest::newRow("empty LC_ALL is not set")
+            << Environment{{"LC_ALL", ""}, {"LANG", "cs_CZ.UTF-8"}} << QStringList{"cs_CZ.UTF-8"};
+    }
+
+    void environmentNamesTheWantedLanguages() {
+        QFETCH(Environment, environment);
+        QFETCH(QStringList, wanted);
+        QCOMPARE(wantedLanguages([&environment](const char* name) {
+                     const auto found = environment.find(name);
+                     return found != environment.end() ? found->second : QByteArray();
+                 }),
+                 wanted);
+    }
+
+    void firstWantedLanguageWithATranslationIsChosen_data() {
+        QTest::addColumn<QStringList>("wanted");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("English") << QStringList{} << QString();
+        QTest::newRow("language and territory") << QStringList{"de_DE.UTF-8"} << "de";
+        QTest::newRow("another territory") << QStringList{"de_AT"} << "de";
+        QTest::newRow("with a modifier") << QStringList{"fr_BE.UTF-8@euro"} << "fr";
+        QTest::newRow("territory that has its own") << QStringList{"pt_BR.UTF-8"} << "pt_BR";
+        QTest::newRow("territory that has none") << QStringList{"pt_PT.UTF-8"} << QString();
+        QTest::newRow("Simplified Chinese") << QStringList{"zh_CN.UTF-8"} << "zh_CN";
+        QTest::newRow("Traditional Chinese") << QStringList{"zh_TW.UTF-8"} << QString();
+        QTest::newRow("Japanese in another codeset") << QStringList{"ja_JP.eucJP"} << "ja";
+        QTest::newRow("falls back along the list") << QStringList{"eo", "sr@latin", "uk"} << "uk";
+        QTest::newRow("English in the list stops there")
+            << QStringList{"eo", "en_GB", "de"} << QString();
+        QTest::newRow("nothing the game has") << QStringList{"eo", "ko_KR.UTF-8"} << QString();
+    }
+
+    void firstWantedLanguageWithATranslationIsChosen() {
+        QFETCH(QStringList, wanted);
+        QFETCH(QString, chosen);
+        QCOMPARE(chooseLanguage(wanted, QStringLiteral(":/i18n")), chosen);
+    }
+
+    void brokenTranslationLeavesTheGameInEnglishWithOneLogLine_data() {
+        QTest::addColumn<int>("keptBytes");  // of a good file; -1: not a translation at all
+        QTest::newRow("empty") << 0;
+        QTest::newRow("its signature only") << 16;
+        QTest::newRow("cut in its first block") << 24;
+        QTest::newRow("cut in half") << 1;
+        QTest::newRow("its last byte missing") << -2;
+        QTest::newRow("not a translation") << -1;
+    }
+
+    void brokenTranslationLeavesTheGameInEnglishWithOneLogLine() {
+        QFETCH(int, keptBytes);
+        QFile good(QStringLiteral(QUILLBAR_PSEUDO_QM));
+        QVERIFY(good.open(QIODevice::ReadOnly));
+        QByteArray bytes = good.readAll();
+        if (keptBytes == -1) {
+            bytes = QByteArray(bytes.size(), 'x');
+        } else if (keptBytes == -2) {
+            bytes.chop(1);
+        } else if (keptBytes == 1) {
+            bytes.truncate(bytes.size() / 2);
+        } else {
+            bytes.truncate(keptBytes);
+        }
+        const QTemporaryDir folder;
+        QFile broken(folder.filePath(QStringLiteral("quillbar_xx.qm")));
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write(bytes);
+        broken.close();
+
+        QCOMPARE(chooseLanguage({QStringLiteral("xx_XX.UTF-8")}, folder.path()),
+                 QStringLiteral("xx"));
+        const LanguageLog log;
+        LanguageLog::lines().clear();
+        QVERIFY(
+            !installLanguage(*QCoreApplication::instance(), QStringLiteral("xx"), folder.path()));
+        QCOMPARE(LanguageLog::lines().size(), 1);
+        QVERIFY2(LanguageLog::lines().first().contains(broken.fileName()),
+                 qPrintable(LanguageLog::lines().first()));
+        QCOMPARE(installedLanguage(*QCoreApplication::instance()), QString());
+        QCOMPARE(QCoreApplication::translate("MainWindow", "Resume"), QStringLiteral("Resume"));
+    }
+
+    // A language whose translator gave three plural forms uses each where the
+    // language's rule says: Polish and Russian differ at 21.
+    void boardCountsUseTheLanguagesPluralForms_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("form");  // 0: one, 1: few, 2: many
+        const std::map<int, int> polish{{0, 2}, {1, 0}, {2, 1}, {5, 2}, {21, 2}, {22, 1}};
+        const std::map<int, int> russian{{0, 2}, {1, 0}, {2, 1}, {5, 2}, {21, 0}, {22, 1}};
+        for (const auto& [language, table] : {std::pair{"pl", polish}, std::pair{"ru", russian}}) {
+            for (const auto& [count, form] : table) {
+                QTest::addRow("%s %d", language, count) << language << count << form;
+            }
+        }
+    }
+
+    void boardCountsUseTheLanguagesPluralForms() {
+        QFETCH(QString, language);
+        QFETCH(int, count);
+        QFETCH(int, form);
+        const QStringList forms = pluralForms(language, QStringLiteral("%n rabbit(s)"));
+        QCOMPARE(forms.size(), 3);
+        QVERIFY(installLanguage(*QCoreApplication::instance(), language));
+        const QString expected =
+            QString(forms[form]).replace(QLatin1String("%n"), QString::number(count));
+        const QString description = describeBoard(boardWithRabbits(count));
+        for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+            delete translator;  // leaves the application's list
+        }
+        QVERIFY2(description.contains(expected),
+                 qPrintable(description + QStringLiteral(" lacks ") + expected));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLanguage)
+#include "test_language.moc"

@@ -1,0 +1,986 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>AboutWindow</name>
+    <message>
+        <source>About Quillbar</source>
+        <translation>Sobre o Quillbar</translation>
+    </message>
+    <message>
+        <source>Snake picture</source>
+        <translation>Imagem de uma cobra</translation>
+    </message>
+    <message>
+        <source>Version 1.0</source>
+        <translation>Versão 1.0</translation>
+    </message>
+    <message>
+        <source>Designed By:</source>
+        <translation>Criado por:</translation>
+    </message>
+</context>
+<context>
+    <name>BoardDescription</name>
+    <message>
+        <source>, moving up</source>
+        <translation>, indo para cima</translation>
+    </message>
+    <message>
+        <source>, moving right</source>
+        <translation>, indo para a direita</translation>
+    </message>
+    <message>
+        <source>, moving down</source>
+        <translation>, indo para baixo</translation>
+    </message>
+    <message>
+        <source>, moving left</source>
+        <translation>, indo para a esquerda</translation>
+    </message>
+    <message>
+        <source>%1 and %2 on the board.</source>
+        <translation>%1 e %2 no tabuleiro.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rabbit(s)</source>
+        <translation>
+            <numerusform>%n coelho</numerusform>
+            <numerusform>%n coelhos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n skull(s)</source>
+        <translation>
+            <numerusform>%n caveira</numerusform>
+            <numerusform>%n caveiras</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No first snake; </source>
+        <translation>Sem primeira cobra; </translation>
+    </message>
+    <message>
+        <source>First snake&apos;s head at column %1, row %2</source>
+        <translation>Cabeça da primeira cobra na coluna %1, linha %2</translation>
+    </message>
+    <message>
+        <source>, length %1; </source>
+        <translation>, tamanho %1; </translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Quillbar, a snake game for one or two players.
+The first snake steers with the arrow keys, the second with the numeric keypad.
+The game reads Rabbit.bmp, Poison.bmp, eat.wav and ouch.wav from its working folder.
+Qt&apos;s own options (-platform, -style, -display and the others) are accepted too.</source>
+        <translation>Quillbar, um jogo da cobrinha para um ou dois jogadores.
+A primeira cobra é guiada pelas setas; a segunda, pelo teclado numérico.
+O jogo lê Rabbit.bmp, Poison.bmp, eat.wav e ouch.wav da sua pasta de trabalho.
+As opções do próprio Qt (-platform, -style, -display e as demais) também são aceitas.</translation>
+    </message>
+    <message>
+        <source>Shows this help and exits.</source>
+        <translation>Mostra esta ajuda e sai.</translation>
+    </message>
+    <message>
+        <source>Shows the version and exits.</source>
+        <translation>Mostra a versão e sai.</translation>
+    </message>
+    <message>
+        <source>value</source>
+        <translation>valor</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argumento inesperado: &apos;%1&apos;.</translation>
+    </message>
+</context>
+<context>
+    <name>Controllers</name>
+    <message>
+        <source>Quillbar: no game controllers (%1)</source>
+        <translation>Quillbar: sem controles de jogo (%1)</translation>
+    </message>
+    <message>
+        <source>%1 lacks a function</source>
+        <translation>falta uma função em %1</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Snake Game</source>
+        <extracomment>The kind of program, as a menu shows it under the name (GenericName of the desktop entry)</extracomment>
+        <translation>Jogo da cobrinha</translation>
+    </message>
+    <message>
+        <source>Steer a snake to the rabbits, alone, with a friend or against the computer</source>
+        <translation>Guie uma cobra até os coelhos, sozinho, com um amigo ou contra o computador</translation>
+    </message>
+    <message>
+        <source>snake;arcade;two players;maze;</source>
+        <translation>cobra;cobrinha;snake;arcade;dois jogadores;labirinto;</translation>
+    </message>
+</context>
+<context>
+    <name>HighScoreWindow</name>
+    <message>
+        <source>New High Score</source>
+        <translation>Novo recorde</translation>
+    </message>
+    <message>
+        <source>Trophy</source>
+        <translation>Troféu</translation>
+    </message>
+    <message>
+        <source>Congratulations, New High Score</source>
+        <translation>Parabéns, novo recorde!</translation>
+    </message>
+    <message>
+        <source>New high score</source>
+        <translation>Novo recorde</translation>
+    </message>
+</context>
+<context>
+    <name>InstructionsWindow</name>
+    <message>
+        <source>Instructions for Quillbar</source>
+        <translation>Instruções do Quillbar</translation>
+    </message>
+    <message>
+        <source>  General  </source>
+        <extracomment>A group box caption</extracomment>
+        <translation>  Geral  </translation>
+    </message>
+    <message>
+        <source>Make the snakegrow longer by</source>
+        <extracomment>One line of a paragraph: the paragraph goes on in the next line, and each line must fit the window</extracomment>
+        <translation>Leve a cobra até a comida</translation>
+    </message>
+    <message>
+        <source>directing it to the food. Use keyboard</source>
+        <extracomment>One line of a paragraph: the paragraph goes on in the next line, and each line must fit the window</extracomment>
+        <translation>para que ela cresça. Use as teclas</translation>
+    </message>
+    <message>
+        <source>keys &quot;up&quot;, &quot;down&quot;, &quot;right&quot;, and &quot;letft&quot;</source>
+        <extracomment>One line of a paragraph: the paragraph goes on in the next line, and each line must fit the window</extracomment>
+        <translation>&quot;cima&quot;, &quot;baixo&quot;, &quot;direita&quot; e &quot;esquerda&quot;</translation>
+    </message>
+    <message>
+        <source>to change directions. </source>
+        <extracomment>One line of a paragraph: the paragraph goes on in the next line, and each line must fit the window</extracomment>
+        <translation>para mudar de direção. </translation>
+    </message>
+    <message>
+        <source>Avoid hitting the poisons, mazes,</source>
+        <extracomment>One line of a paragraph: the paragraph goes on in the next line, and each line must fit the window</extracomment>
+        <translation>Evite os venenos, os labirintos,</translation>
+    </message>
+    <message>
+        <source>the tail of your own snake and the  tail</source>
+        <extracomment>One line of a paragraph: the paragraph goes on in the next line, and each line must fit the window</extracomment>
+        <translation>a cauda da sua cobra e a cauda da</translation>
+    </message>
+    <message>
+        <source>of the other player&apos;s snake.</source>
+        <extracomment>One line of a paragraph: the paragraph goes on in the next line, and each line must fit the window</extracomment>
+        <translation>cobra do outro jogador.</translation>
+    </message>
+    <message>
+        <source>  Mazes  </source>
+        <extracomment>A group box caption</extracomment>
+        <translation>  Labirintos  </translation>
+    </message>
+    <message>
+        <source>  You have 5 different choices of </source>
+        <extracomment>One line of a paragraph: the paragraph goes on in the next line, and each line must fit the window</extracomment>
+        <translation>  Você pode escolher entre 5 </translation>
+    </message>
+    <message>
+        <source>mazes to choose from. The mazes will</source>
+        <extracomment>One line of a paragraph: the paragraph goes on in the next line, and each line must fit the window</extracomment>
+        <translation>labirintos diferentes. Eles serão</translation>
+    </message>
+    <message>
+        <source>be shown in color blue on the screen.</source>
+        <extracomment>One line of a paragraph: the paragraph goes on in the next line, and each line must fit the window</extracomment>
+        <translation>mostrados em azul na tela.</translation>
+    </message>
+    <message>
+        <source>If you hit any region of the maze</source>
+        <extracomment>One line of a paragraph: the paragraph goes on in the next line, and each line must fit the window</extracomment>
+        <translation>Se bater em qualquer parte do</translation>
+    </message>
+    <message>
+        <source>you will lose the game.</source>
+        <extracomment>One line of a paragraph: the paragraph goes on in the next line, and each line must fit the window</extracomment>
+        <translation>labirinto, você perde o jogo.</translation>
+    </message>
+    <message>
+        <source>  Statistics  </source>
+        <extracomment>A group box caption</extracomment>
+        <translation>  Estatísticas  </translation>
+    </message>
+    <message>
+        <source>Each player&apos;s score is calculated</source>
+        <extracomment>One line of a paragraph: the paragraph goes on in the next line, and each line must fit the window</extracomment>
+        <translation>A pontuação de cada jogador é</translation>
+    </message>
+    <message>
+        <source>based on the level of the game and the</source>
+        <extracomment>One line of a paragraph: the paragraph goes on in the next line, and each line must fit the window</extracomment>
+        <translation>calculada pelo nível do jogo e pelo</translation>
+    </message>
+    <message>
+        <source>length of the snake. The higher the</source>
+        <extracomment>One line of a paragraph: the paragraph goes on in the next line, and each line must fit the window</extracomment>
+        <translation>tamanho da cobra. Quanto maior o</translation>
+    </message>
+    <message>
+        <source>game, the higher the score the player </source>
+        <extracomment>One line of a paragraph: the paragraph goes on in the next line, and each line must fit the window</extracomment>
+        <translation>nível, mais pontos o jogador </translation>
+    </message>
+    <message>
+        <source>will receive for each food the snake </source>
+        <extracomment>One line of a paragraph: the paragraph goes on in the next line, and each line must fit the window</extracomment>
+        <translation>ganha a cada comida que a cobra </translation>
+    </message>
+    <message>
+        <source>eats.</source>
+        <extracomment>One line of a paragraph: the paragraph goes on in the next line, and each line must fit the window</extracomment>
+        <translation>come.</translation>
+    </message>
+    <message>
+        <source>If the score the player receive&apos;s is </source>
+        <extracomment>One line of a paragraph: the paragraph goes on in the next line, and each line must fit the window</extracomment>
+        <translation>Se a pontuação do jogador for </translation>
+    </message>
+    <message>
+        <source>higher than the old highest score, then  </source>
+        <extracomment>One line of a paragraph: the paragraph goes on in the next line, and each line must fit the window</extracomment>
+        <translation>maior que o recorde anterior, o novo  </translation>
+    </message>
+    <message>
+        <source>the new high score will be displayed in</source>
+        <extracomment>One line of a paragraph: the paragraph goes on in the next line, and each line must fit the window</extracomment>
+        <translation>recorde será mostrado no campo</translation>
+    </message>
+    <message>
+        <source>&quot;Highest Score&quot; region.</source>
+        <extracomment>One line of a paragraph: the paragraph goes on in the next line, and each line must fit the window</extracomment>
+        <translation>&quot;Recorde&quot;.</translation>
+    </message>
+    <message>
+        <source>  Player 2 Controls</source>
+        <extracomment>A group box caption</extracomment>
+        <translation>  Controles do jogador 2</translation>
+    </message>
+    <message>
+        <source>Player 2 should use the mouse</source>
+        <extracomment>One line of a paragraph: the paragraph goes on in the next line, and each line must fit the window</extracomment>
+        <translation>O jogador 2 usa o mouse e os</translation>
+    </message>
+    <message>
+        <source>and the buttons allocated in the panel</source>
+        <extracomment>One line of a paragraph: the paragraph goes on in the next line, and each line must fit the window</extracomment>
+        <translation>botões deste painel para guiar a</translation>
+    </message>
+    <message>
+        <source>to guide the snake. </source>
+        <extracomment>One line of a paragraph: the paragraph goes on in the next line, and each line must fit the window</extracomment>
+        <translation>sua cobra. </translation>
+    </message>
+    <message>
+        <source>The user can also use numeric </source>
+        <extracomment>One line of a paragraph: the paragraph goes on in the next line, and each line must fit the window</extracomment>
+        <translation>Também pode usar o teclado </translation>
+    </message>
+    <message>
+        <source>keypad if available. Use keys &quot;2&quot; for </source>
+        <extracomment>One line of a paragraph: the paragraph goes on in the next line, and each line must fit the window</extracomment>
+        <translation>numérico, se houver: &quot;2&quot; é baixo, </translation>
+    </message>
+    <message>
+        <source>down, &quot;4&quot; for left, &quot;6&quot; for right and &quot;8&quot; </source>
+        <extracomment>One line of a paragraph: the paragraph goes on in the next line, and each line must fit the window</extracomment>
+        <translation>&quot;4&quot; esquerda, &quot;6&quot; direita e &quot;8&quot; </translation>
+    </message>
+    <message>
+        <source>for up.</source>
+        <extracomment>One line of a paragraph: the paragraph goes on in the next line, and each line must fit the window</extracomment>
+        <translation>cima.</translation>
+    </message>
+    <message>
+        <source>  Computer Player  </source>
+        <extracomment>A group box caption</extracomment>
+        <translation>  Contra o computador  </translation>
+    </message>
+    <message>
+        <source>You could play against a weak</source>
+        <extracomment>One line of a paragraph: the paragraph goes on in the next line, and each line must fit the window</extracomment>
+        <translation>Você pode jogar contra um</translation>
+    </message>
+    <message>
+        <source>computer player or a strong computer</source>
+        <extracomment>One line of a paragraph: the paragraph goes on in the next line, and each line must fit the window</extracomment>
+        <translation>computador fraco ou um computador</translation>
+    </message>
+    <message>
+        <source>player. You can choose this option in</source>
+        <extracomment>One line of a paragraph: the paragraph goes on in the next line, and each line must fit the window</extracomment>
+        <translation>forte. Escolha essa opção no painel</translation>
+    </message>
+    <message>
+        <source>the &quot;Start&quot; panel.</source>
+        <extracomment>One line of a paragraph: the paragraph goes on in the next line, and each line must fit the window</extracomment>
+        <translation>&quot;Início&quot;.</translation>
+    </message>
+    <message>
+        <source>  Options  </source>
+        <extracomment>A group box caption</extracomment>
+        <translation>  Opções  </translation>
+    </message>
+    <message>
+        <source>You can chose the level of the </source>
+        <extracomment>One line of a paragraph: the paragraph goes on in the next line, and each line must fit the window</extracomment>
+        <translation>Escolha o nível do jogo </translation>
+    </message>
+    <message>
+        <source>game by changing the position of the </source>
+        <extracomment>One line of a paragraph: the paragraph goes on in the next line, and each line must fit the window</extracomment>
+        <translation>movendo o controle deslizante do </translation>
+    </message>
+    <message>
+        <source>trackbar in the &quot;Options&quot; panel.</source>
+        <extracomment>One line of a paragraph: the paragraph goes on in the next line, and each line must fit the window</extracomment>
+        <translation>painel &quot;Opções&quot;.</translation>
+    </message>
+    <message>
+        <source>The higher the game level, higher</source>
+        <extracomment>One line of a paragraph: the paragraph goes on in the next line, and each line must fit the window</extracomment>
+        <translation>Quanto maior o nível, maior o</translation>
+    </message>
+    <message>
+        <source>the number of poisons and lower the </source>
+        <extracomment>One line of a paragraph: the paragraph goes on in the next line, and each line must fit the window</extracomment>
+        <translation>número de venenos e menor a </translation>
+    </message>
+    <message>
+        <source>number of food.</source>
+        <extracomment>One line of a paragraph: the paragraph goes on in the next line, and each line must fit the window</extracomment>
+        <translation>quantidade de comida.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Quillbar By Venmaro</source>
+        <translation>Quillbar por Venmaro</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Tabuleiro</translation>
+    </message>
+    <message>
+        <source>Player 1 : &quot;Game Over!&quot;</source>
+        <translation>Jogador 1: &quot;Eliminado!&quot;</translation>
+    </message>
+    <message>
+        <source>Player 2 : &quot;Game Over!&quot;</source>
+        <translation>Jogador 2: &quot;Eliminado!&quot;</translation>
+    </message>
+    <message>
+        <source>Computer : &quot;Game Over!&quot;</source>
+        <translation>Computador: &quot;Eliminado!&quot;</translation>
+    </message>
+    <message>
+        <source>  Options  </source>
+        <translation>  Opções  </translation>
+    </message>
+    <message>
+        <source>Select Game Level(1-10):</source>
+        <translation>Nível do jogo (1-10):</translation>
+    </message>
+    <message>
+        <source>  Mazes  </source>
+        <translation>  Labirintos  </translation>
+    </message>
+    <message>
+        <source>No Maze</source>
+        <translation>Nenhum</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>Muro</translation>
+    </message>
+    <message>
+        <source>Tunnel</source>
+        <translation>Túnel</translation>
+    </message>
+    <message>
+        <source>Blockade</source>
+        <translation>Bloqueio</translation>
+    </message>
+    <message>
+        <source>Twisted</source>
+        <translation>Torcido</translation>
+    </message>
+    <message>
+        <source>Spiral</source>
+        <translation>Espiral</translation>
+    </message>
+    <message>
+        <source>Game level</source>
+        <translation>Nível do jogo</translation>
+    </message>
+    <message>
+        <source>From 1 to 10: a higher level places more poison and less food, and scores more for each segment</source>
+        <translation>De 1 a 10: um nível mais alto põe mais veneno e menos comida, e dá mais pontos por segmento</translation>
+    </message>
+    <message>
+        <source>Level number</source>
+        <translation>Número do nível</translation>
+    </message>
+    <message>
+        <source>  Start  </source>
+        <translation>  Início  </translation>
+    </message>
+    <message>
+        <source>Start game</source>
+        <translation>Iniciar o jogo</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Pauses the game, or resumes it</source>
+        <translation>Pausa ou continua o jogo</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausar</translation>
+    </message>
+    <message>
+        <source>Moves the game on by one step</source>
+        <translation>Avança o jogo um passo</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Passo</translation>
+    </message>
+    <message>
+        <source>1 Player</source>
+        <translation>1 jogador</translation>
+    </message>
+    <message>
+        <source>2 Players</source>
+        <translation>2 jogadores</translation>
+    </message>
+    <message>
+        <source>vs. Strong Computer</source>
+        <translation>vs. PC forte</translation>
+    </message>
+    <message>
+        <source>vs. Weak Computer</source>
+        <translation>vs. PC fraco</translation>
+    </message>
+    <message>
+        <source>  Statistics  </source>
+        <translation>  Estatísticas  </translation>
+    </message>
+    <message>
+        <source>Length:</source>
+        <translation>Tam.:</translation>
+    </message>
+    <message>
+        <source>Score:</source>
+        <translation>Pontos:</translation>
+    </message>
+    <message>
+        <source>1st Player&apos;s Snake</source>
+        <translation>Jogador 1</translation>
+    </message>
+    <message>
+        <source>2nd Player&apos;s Snake</source>
+        <translation>Jogador 2</translation>
+    </message>
+    <message>
+        <source>Highest Score:</source>
+        <translation>Recorde:</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>Tempo:</translation>
+    </message>
+    <message>
+        <source>/Computer&apos;s Snake</source>
+        <translation>/Computador</translation>
+    </message>
+    <message>
+        <source>  Player 2 Controls  </source>
+        <translation>  Controles do jogador 2  </translation>
+    </message>
+    <message>
+        <source>Player 2 up</source>
+        <translation>Jogador 2: para cima</translation>
+    </message>
+    <message>
+        <source>Player 2 down</source>
+        <translation>Jogador 2: para baixo</translation>
+    </message>
+    <message>
+        <source>Player 2 right</source>
+        <translation>Jogador 2: para a direita</translation>
+    </message>
+    <message>
+        <source>Player 2 left</source>
+        <translation>Jogador 2: para a esquerda</translation>
+    </message>
+    <message>
+        <source>First player&apos;s length</source>
+        <translation>Tamanho do primeiro jogador</translation>
+    </message>
+    <message>
+        <source>First player&apos;s score</source>
+        <translation>Pontuação do primeiro jogador</translation>
+    </message>
+    <message>
+        <source>Second player&apos;s length</source>
+        <translation>Tamanho do segundo jogador</translation>
+    </message>
+    <message>
+        <source>The second player&apos;s or the computer&apos;s snake</source>
+        <translation>A cobra do segundo jogador ou do computador</translation>
+    </message>
+    <message>
+        <source>Second player&apos;s score</source>
+        <translation>Pontuação do segundo jogador</translation>
+    </message>
+    <message>
+        <source>The second player or the computer</source>
+        <translation>O segundo jogador ou o computador</translation>
+    </message>
+    <message>
+        <source>Highest score</source>
+        <translation>Recorde</translation>
+    </message>
+    <message>
+        <source>The best score since the game was started</source>
+        <translation>A melhor pontuação desde que o jogo foi aberto</translation>
+    </message>
+    <message>
+        <source>First player&apos;s time</source>
+        <translation>Tempo do primeiro jogador</translation>
+    </message>
+    <message>
+        <source>Steps the first snake has made</source>
+        <translation>Passos que a primeira cobra deu</translation>
+    </message>
+    <message>
+        <source>Second player&apos;s time</source>
+        <translation>Tempo do segundo jogador</translation>
+    </message>
+    <message>
+        <source>Steps the second player&apos;s or the computer&apos;s snake has made</source>
+        <translation>Passos que a cobra do segundo jogador ou do computador deu</translation>
+    </message>
+    <message>
+        <source>  Legend  </source>
+        <translation>  Legenda  </translation>
+    </message>
+    <message>
+        <source>Food</source>
+        <translation>Comida</translation>
+    </message>
+    <message>
+        <source>Maze</source>
+        <translation>Labirinto</translation>
+    </message>
+    <message>
+        <source>Poison</source>
+        <translation>Veneno</translation>
+    </message>
+    <message>
+        <source>2nd Player/Computer</source>
+        <translation>Cobra do jogador 2/</translation>
+    </message>
+    <message>
+        <source>Snake</source>
+        <translation>do computador</translation>
+    </message>
+    <message>
+        <source>1st Player Snake</source>
+        <translation>Cobra do jogador 1</translation>
+    </message>
+    <message>
+        <source>Rabbit: food</source>
+        <translation>Coelho: comida</translation>
+    </message>
+    <message>
+        <source>Skull and crossbones: poison</source>
+        <translation>Caveira: veneno</translation>
+    </message>
+    <message>
+        <source>Olive: second player&apos;s or computer&apos;s snake</source>
+        <translation>Verde-oliva: cobra do segundo jogador ou do computador</translation>
+    </message>
+    <message>
+        <source>Navy: maze</source>
+        <translation>Azul-marinho: labirinto</translation>
+    </message>
+    <message>
+        <source>Green: first player&apos;s snake</source>
+        <translation>Verde: cobra do primeiro jogador</translation>
+    </message>
+    <message>
+        <source>Steering keys</source>
+        <translation>Teclas de direção</translation>
+    </message>
+    <message>
+        <source>The arrow keys steer the first snake, the keypad&apos;s 8, 6, 2 and 4 the second</source>
+        <translation>As setas guiam a primeira cobra; as teclas 8, 6, 2 e 4 do teclado numérico, a segunda</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Aj&amp;uda</translation>
+    </message>
+    <message>
+        <source>&amp;Instructions</source>
+        <translation>&amp;Instruções</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Sobre</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Continuar</translation>
+    </message>
+</context>
+<context>
+    <name>Metainfo</name>
+    <message>
+        <source>Snake game for one or two players at one desktop</source>
+        <translation>Jogo da cobrinha para um ou dois jogadores no mesmo computador</translation>
+    </message>
+    <message>
+        <source>Steer a snake across a board without edges: it grows for every rabbit it eats, shrinks for every skull, and is out when it runs into a wall, its own body or the other snake.</source>
+        <translation>Guie uma cobra por um tabuleiro sem bordas: ela cresce a cada coelho que come, encolhe a cada caveira e está fora quando bate em uma parede, no próprio corpo ou na outra cobra.</translation>
+    </message>
+    <message>
+        <source>Play alone with the arrow keys, or with a friend on the numeric keypad</source>
+        <translation>Jogue sozinho com as setas ou com um amigo no teclado numérico</translation>
+    </message>
+    <message>
+        <source>Play against a strong or a weak computer snake</source>
+        <translation>Jogue contra uma cobra do computador, forte ou fraca</translation>
+    </message>
+    <message>
+        <source>Five mazes and ten levels</source>
+        <translation>Cinco labirintos e dez níveis</translation>
+    </message>
+    <message>
+        <source>Length, score and step counts for both snakes, and the best score of the session</source>
+        <translation>Tamanho, pontuação e contagem de passos das duas cobras, e a melhor pontuação da sessão</translation>
+    </message>
+</context>
+<context>
+    <name>PictureCheck</name>
+    <message>
+        <source>the file ended while it was read</source>
+        <translation>o arquivo terminou durante a leitura</translation>
+    </message>
+    <message>
+        <source>no bitmap signature</source>
+        <translation>sem assinatura de bitmap</translation>
+    </message>
+    <message>
+        <source>a header size other than 12, 40, 108 or 124 bytes</source>
+        <translation>um tamanho de cabeçalho diferente de 12, 40, 108 ou 124 bytes</translation>
+    </message>
+    <message>
+        <source>the file ends inside its header</source>
+        <translation>o arquivo termina dentro do cabeçalho</translation>
+    </message>
+    <message>
+        <source>a plane count other than 1</source>
+        <translation>um número de planos diferente de 1</translation>
+    </message>
+    <message>
+        <source>a bit count other than 1, 4, 8, 16, 24 or 32</source>
+        <translation>uma profundidade de bits diferente de 1, 4, 8, 16, 24 ou 32</translation>
+    </message>
+    <message>
+        <source>a compression unknown for its bit count</source>
+        <translation>uma compressão desconhecida para a sua profundidade de bits</translation>
+    </message>
+    <message>
+        <source>a width or height outside 1 to 4096 pixels</source>
+        <translation>uma largura ou altura fora do intervalo de 1 a 4096 pixels</translation>
+    </message>
+    <message>
+        <source>a run-length picture stored top-down</source>
+        <translation>uma imagem RLE armazenada de cima para baixo</translation>
+    </message>
+    <message>
+        <source>a run-length picture of more than 1024 x 1024 pixels</source>
+        <translation>uma imagem RLE com mais de 1024 x 1024 pixels</translation>
+    </message>
+    <message>
+        <source>more colours than its bit count allows</source>
+        <translation>mais cores do que a sua profundidade de bits permite</translation>
+    </message>
+    <message>
+        <source>pixels that start inside the headers or colour table</source>
+        <translation>pixels que começam dentro dos cabeçalhos ou da tabela de cores</translation>
+    </message>
+    <message>
+        <source>pixels that start past the end of the file</source>
+        <translation>pixels que começam depois do fim do arquivo</translation>
+    </message>
+    <message>
+        <source>a run-length stream that starts past the read limit</source>
+        <translation>um fluxo RLE que começa depois do limite de leitura</translation>
+    </message>
+    <message>
+        <source>the file ends before its last row</source>
+        <translation>o arquivo termina antes da última linha</translation>
+    </message>
+    <message>
+        <source>the file ends inside its colour table</source>
+        <translation>o arquivo termina dentro da tabela de cores</translation>
+    </message>
+    <message>
+        <source>a run-length run past the end of its row</source>
+        <translation>uma sequência RLE que passa do fim da linha</translation>
+    </message>
+    <message>
+        <source>a run-length row past the top of the picture</source>
+        <translation>uma linha RLE acima do topo da imagem</translation>
+    </message>
+    <message>
+        <source>a run-length stream cut in a jump</source>
+        <translation>um fluxo RLE cortado em um salto</translation>
+    </message>
+    <message>
+        <source>a run-length jump out of the picture</source>
+        <translation>um salto RLE para fora da imagem</translation>
+    </message>
+    <message>
+        <source>a run-length stream cut in a run</source>
+        <translation>um fluxo RLE cortado em uma sequência</translation>
+    </message>
+    <message>
+        <source>a run-length stream without its end marker</source>
+        <translation>um fluxo RLE sem o marcador de fim</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s decoder did not read it</source>
+        <translation>o decodificador do Qt não a leu</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s decoder read another size</source>
+        <translation>o decodificador do Qt leu outro tamanho</translation>
+    </message>
+    <message>
+        <source>not a bitmap the game shows: %1</source>
+        <translation>não é um bitmap que o jogo exiba: %1</translation>
+    </message>
+    <message>
+        <source>cannot read: %1</source>
+        <translation>não foi possível ler: %1</translation>
+    </message>
+    <message>
+        <source>not read: %1</source>
+        <translation>não lido: %1</translation>
+    </message>
+    <message>
+        <source>cannot open: %1</source>
+        <translation>não foi possível abrir: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PictureError</name>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Não foi possível abrir o arquivo %1</translation>
+    </message>
+    <message>
+        <source>Bitmap image is not valid</source>
+        <translation>A imagem bitmap não é válida</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Uso: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[opções]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opções:</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Opção desconhecida: &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Opções desconhecidas: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Falta um valor depois de &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>Valor inesperado depois de &apos;%1&apos;.</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>RegularFile</name>
+    <message>
+        <source>no error</source>
+        <translation>sem erro</translation>
+    </message>
+    <message>
+        <source>a regular file of no known size</source>
+        <translation>um arquivo comum de tamanho desconhecido</translation>
+    </message>
+    <message>
+        <source>a folder, not a regular file</source>
+        <translation>uma pasta, não um arquivo comum</translation>
+    </message>
+    <message>
+        <source>a FIFO, not a regular file</source>
+        <translation>um FIFO, não um arquivo comum</translation>
+    </message>
+    <message>
+        <source>a character device, not a regular file</source>
+        <translation>um dispositivo de caracteres, não um arquivo comum</translation>
+    </message>
+    <message>
+        <source>a block device, not a regular file</source>
+        <translation>um dispositivo de blocos, não um arquivo comum</translation>
+    </message>
+    <message>
+        <source>a socket, not a regular file</source>
+        <translation>um socket, não um arquivo comum</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+</context>
+<context>
+    <name>SoundCheck</name>
+    <message>
+        <source>a &quot;fmt &quot; chunk shorter than 16 bytes</source>
+        <translation>um bloco &quot;fmt &quot; com menos de 16 bytes</translation>
+    </message>
+    <message>
+        <source>not PCM (format code other than 1)</source>
+        <translation>não é PCM (código de formato diferente de 1)</translation>
+    </message>
+    <message>
+        <source>not 16 bits a sample</source>
+        <translation>não tem 16 bits por amostra</translation>
+    </message>
+    <message>
+        <source>not 1 or 2 channels</source>
+        <translation>não tem 1 ou 2 canais</translation>
+    </message>
+    <message>
+        <source>a rate outside 8000 to 192000 frames a second</source>
+        <translation>uma taxa fora do intervalo de 8000 a 192000 quadros por segundo</translation>
+    </message>
+    <message>
+        <source>a block size other than one frame</source>
+        <translation>um tamanho de bloco diferente de um quadro</translation>
+    </message>
+    <message>
+        <source>no RIFF/WAVE header</source>
+        <translation>sem cabeçalho RIFF/WAVE</translation>
+    </message>
+    <message>
+        <source>a &quot;fmt &quot; chunk past the end of the file</source>
+        <translation>um bloco &quot;fmt &quot; depois do fim do arquivo</translation>
+    </message>
+    <message>
+        <source>a &quot;data&quot; chunk before the &quot;fmt &quot; chunk</source>
+        <translation>um bloco &quot;data&quot; antes do bloco &quot;fmt &quot;</translation>
+    </message>
+    <message>
+        <source>a &quot;data&quot; chunk past the end of the file</source>
+        <translation>um bloco &quot;data&quot; depois do fim do arquivo</translation>
+    </message>
+    <message>
+        <source>no whole frame in the &quot;data&quot; chunk</source>
+        <translation>nenhum quadro completo no bloco &quot;data&quot;</translation>
+    </message>
+    <message>
+        <source>longer than 10 seconds</source>
+        <translation>mais de 10 segundos</translation>
+    </message>
+    <message>
+        <source>a chunk past the end of the file</source>
+        <translation>um bloco depois do fim do arquivo</translation>
+    </message>
+    <message>
+        <source>a chunk&apos;s pad byte past the end of the file</source>
+        <translation>o byte de preenchimento de um bloco depois do fim do arquivo</translation>
+    </message>
+    <message>
+        <source>no &quot;data&quot; chunk</source>
+        <translation>sem bloco &quot;data&quot;</translation>
+    </message>
+    <message>
+        <source>cannot open: %1</source>
+        <translation>não foi possível abrir: %1</translation>
+    </message>
+    <message>
+        <source>not played: larger than %1 bytes</source>
+        <translation>não reproduzido: maior que %1 bytes</translation>
+    </message>
+    <message>
+        <source>cannot read: %1</source>
+        <translation>não foi possível ler: %1</translation>
+    </message>
+    <message>
+        <source>not a sound the game plays: %1</source>
+        <translation>não é um som que o jogo reproduza: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SoundPlayer</name>
+    <message>
+        <source>Quillbar: no sound (%1)</source>
+        <translation>Quillbar: sem som (%1)</translation>
+    </message>
+    <message>
+        <source>libpulse-simple.so.0 lacks a function</source>
+        <translation>falta uma função em libpulse-simple.so.0</translation>
+    </message>
+    <message>
+        <source>Quillbar: the sound server does not answer; ending without it</source>
+        <translation>Quillbar: o servidor de som não responde; encerrando sem ele</translation>
+    </message>
+</context>
+</TS>

@@ -6,8 +6,8 @@
 // next column and so on. On the board without edges that path comes back to
 // where it began after all 625 cells and never crosses itself, so the snake
 // lives for as long as the benchmark listens, eating (and playing the eat
-// sound) whenever a rabbit lies on its way; grown to 500 segments (in some
-// eight minutes), it starts a new game.
+// sound) whenever a rabbit lies on its way; grown to 100 segments (in a few
+// minutes), it starts a new game, as a player would.
 //
 // The window is the game's own, made as the program makes it; the driver only
 // presses the controller's buttons, from the board's repaint at each step,
@@ -32,7 +32,7 @@ namespace {
 
 constexpr int kLevel = 4;
 constexpr int kSide = 25;      // cells across the board
-constexpr int kLongest = 500;  // well short of the 625 cells of the path
+constexpr int kLongest = 100;  // a fifth of the path: a turn missed under load is survived
 
 // The d-pad's buttons in the pad's mapping.
 enum Button { kNone = -1, kUp = 0, kRight = 1 };

@@ -57,6 +57,10 @@ echo "the board at $left, $top on weston's output"
 # Level 1, where no poison cuts the snake into pieces; then Start, Up and
 # Left. Weston takes the keys from its focused X window.
 xdotool windowfocus --sync "$weston_window"
+# Weston's X window opens under the pointer (the middle of the screen), so X
+# tells it of no pointer entering it, and it takes the clicks at its own
+# corner, on its panel's terminal launcher. The pointer enters from outside.
+xdotool mousemove --sync 1270 1010
 xdotool mousemove --sync $((left + 807)) $((top + 224)) click 1  # the level track bar
 xdotool key Home
 xdotool mousemove --sync $((left + 613)) $((top + 20)) click 1  # Start

@@ -170,21 +170,25 @@ xprop -root -spy _NET_ACTIVE_WINDOW >"$work/active.log" 2>/dev/null &
 spy=$!
 pids+=("$spy")
 poll 10 test -s "$work/active.log" || fail "xprop -spy wrote nothing"
+# A tick may already have made the main window active again before the
+# click: what counts is what the click and the ticks after it do.
+before_click=$(wc -l <"$work/active.log")
 xdotool mousemove --sync 1400 300 click 1
 hex() { printf '0x%x' "$1"; }
 active_windows() { sed 's/.*# //' "$work/active.log"; }
-# The Instructions window became active, and a tick after that the main
-# window again.
+# Since the click (and the window active when it came): the Instructions
+# window was active, and the main window is the one active now.
+since_click() { active_windows | tail -n +"$before_click"; }
 main_active_again() {
-    active_windows | sed -n "/^$(hex "$instructions")\$/,\$p" | tail -n +2 |
-        grep -q -x -- "$(hex "$main_window")"
+    since_click | grep -q -x -- "$(hex "$instructions")" &&
+        [[ $(since_click | tail -n 1) == "$(hex "$main_window")" ]]
 }
 poll 10 main_active_again || true
 kill "$spy"
 echo "active windows: $(active_windows | tr '\n' ' ')"
-active_windows | grep -q -x -- "$(hex "$instructions")" ||
+since_click | grep -q -x -- "$(hex "$instructions")" ||
     fail "a click did not make the Instructions window active"
-[[ $(active_windows | tail -n 1) == "$(hex "$main_window")" ]] ||
+[[ $(since_click | tail -n 1) == "$(hex "$main_window")" ]] ||
     fail "the ticks did not make the main window active again"
 # Whatever way the snake went, Left then Up leave it going up, and then Left
 # leaves it going left: one column, then one row. Keys that did not steer

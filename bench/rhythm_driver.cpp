@@ -6,8 +6,9 @@
 // next column and so on. On the board without edges that path comes back to
 // where it began after all 625 cells and never crosses itself, so the snake
 // lives for as long as the benchmark listens, eating (and playing the eat
-// sound) whenever a rabbit lies on its way; grown to 100 segments (in a few
-// minutes), it starts a new game, as a player would.
+// sound) whenever a rabbit lies on its way. It grows by each rabbit: in ten
+// minutes at level 4 it fills nearly all 625 cells (624 in a run measured
+// here), so a run much longer than that ends when it meets its own tail.
 //
 // The window is the game's own, made as the program makes it; the driver only
 // presses the controller's buttons, from the board's repaint at each step,
@@ -15,7 +16,6 @@
 // Ends when its window is closed or at SIGTERM.
 #include <QApplication>
 #include <QEvent>
-#include <QMetaObject>
 #include <QSlider>
 #include <QTimer>
 
@@ -31,8 +31,7 @@
 namespace {
 
 constexpr int kLevel = 4;
-constexpr int kSide = 25;      // cells across the board
-constexpr int kLongest = 100;  // a fifth of the path: a turn missed under load is survived
+constexpr int kSide = 25;  // cells across the board
 
 // The d-pad's buttons in the pad's mapping.
 enum Button { kNone = -1, kUp = 0, kRight = 1 };
@@ -74,13 +73,6 @@ class Sweep : public QObject {
         if (snake.headX == lastX_ && snake.headY == lastY_) {
             return;  // not a step: the window was painted again
         }
-        if (restarting_) {
-            // The new game's first drawing: its snake starts afresh.
-            restarting_ = false;
-            lastX_ = lastY_ = -1;
-            length_ = 0;
-            movesInColumn_ = 0;
-        }
         const Move move =
             lastX_ < 0 ? Move::None : moveBetween(lastX_, lastY_, snake.headX, snake.headY);
         lastX_ = snake.headX;
@@ -91,19 +83,6 @@ class Sweep : public QObject {
                 std::fflush(stdout);
             }
             length_ = snake.length;
-        }
-        if (snake.length >= kLongest) {
-            // A snake as long as the path would run into its own tail: Start
-            // again, once this step is over. A Start during a game keeps the
-            // step timer's rhythm.
-            if (!restarting_) {
-                restarting_ = true;
-                std::printf("started again at length %d\n", snake.length);
-                std::fflush(stdout);
-                QMetaObject::invokeMethod(&window_, &MainWindow::ButtonBeginClick,
-                                          Qt::QueuedConnection);
-            }
-            return;
         }
         // Moves 1 to 24 of a column go up; the 25th goes right, into the
         // next column, where the count starts again. A snake heading down
@@ -147,7 +126,6 @@ class Sweep : public QObject {
     int lastY_ = -1;
     int length_ = 0;
     int movesInColumn_ = 0;
-    bool restarting_ = false;
     Button held_ = kNone;
 };
 

@@ -148,6 +148,22 @@ click_in_main() {
     click_at $((X + $1)) $((Y + $2))
 }
 
+# click_in_main_until X Y COMMAND...: clicks at (X, Y) of the main window's
+# client area until COMMAND succeeds, polling it for 5 s after each click, at
+# most three times. A click that reaches a window just mapped can be lost on a
+# busy machine; a second one that finds a modal window open is refused by the
+# main window, as a player's would be.
+click_in_main_until() {
+    local x=$1 y=$2 attempt
+    shift 2
+    for attempt in 1 2 3; do
+        click_in_main "$x" "$y"
+        poll 5 "$@" && return 0
+        echo "nothing came of click $attempt at $x,$y: clicking again" >&2
+    done
+    return 1
+}
+
 # Whether two pictures differ; the number of pixels that do is in `changed`.
 pictures_differ() {
     changed=$(compare -metric AE "$1" "$2" null: 2>&1 || true)

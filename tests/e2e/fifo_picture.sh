@@ -25,8 +25,8 @@ pids+=("$pid")
 
 window=$(window_named 'Quillbar By Venmaro') || fail "no main window"
 poll 10 at_its_place "$window" "$main_place" || fail "main window not at its place"
-click_in_main "${start_button[@]}"
-
+click_in_main_until "${start_button[@]}" visible_window_named 'Quillbar' >/dev/null ||
+    fail "no report"
 report=$(window_named 'Quillbar') || fail "no report"
 # The step timer goes on ticking under the report: five ticks must open no
 # other. (A wait for something not to happen: a slow machine can only make

@@ -24,8 +24,10 @@
 
 #include "application.h"
 #include "boardview.h"
+#include "controllers.h"
 #include "game.h"
 #include "mainwindow.h"
+#include "soundplayer.h"
 #include "virtualpad.h"
 
 namespace {

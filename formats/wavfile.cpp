@@ -142,35 +142,36 @@ std::optional<WavSound> parseWav(std::span<const std::uint8_t> bytes) {
 }
 
 std::optional<WavSound> readWavFile(const char* path) {
+    return readWavFile(path, [path](const QString& reason) {
+        qCWarning(lcFormats, "%s: %ls", path, qUtf16Printable(reason));
+    });
+}
+
+std::optional<WavSound> readWavFile(const char* path,
+                                    const std::function<void(const QString& reason)>& refused) {
     const RegularFile file(path);
     if (!file.isOpen()) {
-        qCWarning(lcFormats, "%s: %ls", path,
-                  qUtf16Printable(QCoreApplication::translate("SoundCheck", "cannot open: %1")
-                                      .arg(file.errorString())));
+        refused(
+            QCoreApplication::translate("SoundCheck", "cannot open: %1").arg(file.errorString()));
         return std::nullopt;
     }
     if (static_cast<std::uint64_t>(file.size()) > kMaxWavFileBytes) {
-        qCWarning(lcFormats, "%s: %ls", path,
-                  qUtf16Printable(
-                      QCoreApplication::translate("SoundCheck", "not played: larger than %1 bytes")
-                          .arg(kMaxWavFileBytes)));
+        refused(QCoreApplication::translate("SoundCheck", "not played: larger than %1 bytes")
+                    .arg(kMaxWavFileBytes));
         return std::nullopt;
     }
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(file.size()));
     const std::int64_t got = file.readAt(reinterpret_cast<char*>(bytes.data()), file.size(), 0);
     if (got < 0) {
-        qCWarning(lcFormats, "%s: %ls", path,
-                  qUtf16Printable(QCoreApplication::translate("SoundCheck", "cannot read: %1")
-                                      .arg(file.errorString())));
+        refused(
+            QCoreApplication::translate("SoundCheck", "cannot read: %1").arg(file.errorString()));
         return std::nullopt;
     }
     bytes.resize(static_cast<std::size_t>(got));  // a file cut short meanwhile: what is there
     Parsed parsed = parse(bytes);
     if (parsed.refusal != nullptr) {
-        qCWarning(lcFormats, "%s: %ls", path,
-                  qUtf16Printable(
-                      QCoreApplication::translate("SoundCheck", "not a sound the game plays: %1")
-                          .arg(QCoreApplication::translate("SoundCheck", parsed.refusal))));
+        refused(QCoreApplication::translate("SoundCheck", "not a sound the game plays: %1")
+                    .arg(QCoreApplication::translate("SoundCheck", parsed.refusal)));
     }
     return std::move(parsed.sound);
 }

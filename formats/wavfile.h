@@ -4,9 +4,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
+
+class QString;
 
 namespace quillbar {
 
@@ -35,5 +38,10 @@ std::optional<WavSound> parseWav(std::span<const std::uint8_t> bytes);
 // kMaxWavFileBytes. Never waits on a FIFO or device. Why a file gives
 // nothing goes to the log (quillbar.formats).
 std::optional<WavSound> readWavFile(const char* path);
+
+// The same, but why the file gives nothing (in the player's language) goes to
+// REFUSED instead of the log: for a thread that must not write there.
+std::optional<WavSound> readWavFile(const char* path,
+                                    const std::function<void(const QString& reason)>& refused);
 
 }  // namespace quillbar

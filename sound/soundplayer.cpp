@@ -1,24 +1,19 @@
 #include "soundplayer.h"
 
-#include <dlfcn.h>
-#include <pthread.h>
-#include <pulse/error.h>
-#include <pulse/simple.h>
-
 #include <QCoreApplication>
 #include <QLoggingCategory>
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <chrono>
 #include <condition_variable>
-#include <csignal>
 #include <cstdint>
 #include <mutex>
 #include <utility>
 #include <vector>
 
+#include "formatslog.h"
+#include "termination.h"
 #include "wavfile.h"
 
 // The sound library is loaded by the worker when the player is first asked
@@ -30,7 +25,13 @@
 // sound over in 10 ms pieces; the server holds at most 40 ms of it ahead, so a
 // sound starts within a few milliseconds after a pause and is cut off as fast.
 // Between pieces the worker looks for a newer request; when there is one, it
-// drops what the server still holds (pa_simple_flush) and starts the new one.
+// drops what the server still holds (a flush) and starts the new one.
+//
+// The worker writes nothing to the log itself: what it has to say goes to the
+// player's thread, which writes it. So the log's handler (a test framework's,
+// say) is only ever called from the thread that made the player, and a worker
+// that a stuck sound server keeps past the player's end touches nothing of
+// the program's but the state it shares with the player.
 
 // Why the game is silent, or a sound was cut short: the library that could
 // not be loaded, the server's error texts. Only the warnings show unless asked
@@ -39,145 +40,82 @@ Q_LOGGING_CATEGORY(lcSound, "quillbar.sound", QtWarningMsg)
 
 namespace {
 
-constexpr pa_usec_t kTargetBufferUs = 40'000;  // what the server holds ahead
-constexpr pa_usec_t kPieceUs = 10'000;         // what one write hands over
-constexpr pa_usec_t kStartUs = 5'000;          // buffered before playback starts
-constexpr pa_usec_t kLeadInUs = 100'000;       // silence ahead of a new stream's first sound
+using std::chrono::microseconds;
+
+constexpr microseconds kPiece{10'000};    // what one write hands over
+constexpr microseconds kLeadIn{100'000};  // silence ahead of a new stream's first sound
 constexpr auto kExitWait = std::chrono::seconds(1);
 
 const char* fileName(quillbar::Sound sound) {
     return sound == quillbar::Sound::Eat ? "eat.wav" : "ouch.wav";
 }
 
-// The functions of libpulse's simple API that the game uses, from the library
-// loaded at run time. The declarations of its headers give their types.
-struct PulseSimple {
-    decltype(&::pa_simple_new) simpleNew = nullptr;
-    decltype(&::pa_simple_write) simpleWrite = nullptr;
-    decltype(&::pa_simple_flush) simpleFlush = nullptr;
-    decltype(&::pa_simple_free) simpleFree = nullptr;
-    decltype(&::pa_strerror) strerror = nullptr;
-    decltype(&::pa_usec_to_bytes) usecToBytes = nullptr;
+// The format of the game's own sounds. The stream is opened for it as soon as
+// the worker starts, so that the first sound starts as fast as the others; a
+// sound in another format reopens the stream.
+constexpr SoundServer::Format kUsualFormat{22050, 1};
+
+// A line the worker has to say, for the player's thread to write.
+struct Line {
+    enum class Kind {
+        NoSound,      // "no sound"; TEXT is why, translated there
+        Info,         // TEXT goes to the sound's log as it is
+        Debug,        // likewise
+        FileRefused,  // TEXT names the file, REASON says why it gives nothing
+    };
+    Kind kind;
+    std::string text;
+    QString reason;
 };
 
-// Says once, in one line on standard error and in the player's language, that
-// the game is silent. WHY is the sound library's own message, or one of the
-// game's (QT_TRANSLATE_NOOP in "SoundPlayer").
-void sayNoSound(const char* why) {
-    static std::atomic_flag told;
-    if (!told.test_and_set()) {
-        qCWarning(
-            lcSound, "%ls",
-            qUtf16Printable(QCoreApplication::translate("SoundPlayer", "Quillbar: no sound (%1)")
-                                .arg(QCoreApplication::translate("SoundPlayer", why))));
+void write(const Line& line) {
+    switch (line.kind) {
+        case Line::Kind::NoSound:
+            // In the player's language; WHY is the sound library's own message,
+            // or one of the game's (QT_TRANSLATE_NOOP in "SoundPlayer").
+            qCWarning(lcSound, "%ls",
+                      qUtf16Printable(
+                          QCoreApplication::translate("SoundPlayer", "Quillbar: no sound (%1)")
+                              .arg(QCoreApplication::translate("SoundPlayer", line.text.c_str()))));
+            break;
+        case Line::Kind::Info:
+            qCInfo(lcSound, "%s", line.text.c_str());
+            break;
+        case Line::Kind::Debug:
+            qCDebug(lcSound, "%s", line.text.c_str());
+            break;
+        case Line::Kind::FileRefused:
+            qCWarning(lcFormats, "%s: %ls", line.text.c_str(), qUtf16Printable(line.reason));
+            break;
     }
 }
 
-template <typename Function>
-bool resolve(void* library, const char* name, Function& function) {
-    function = reinterpret_cast<Function>(::dlsym(library, name));
-    return function != nullptr;
-}
-
-// Loads the library once per process; nullptr if it cannot be loaded. It
-// stays loaded until the process ends.
-const PulseSimple* loadPulseSimple() {
-    static const PulseSimple* const loaded = []() -> const PulseSimple* {
-        void* library = ::dlopen("libpulse-simple.so.0", RTLD_NOW | RTLD_LOCAL);
-        if (library == nullptr) {
-            sayNoSound(::dlerror());
-            return nullptr;
-        }
-        static PulseSimple api;
-        if (!resolve(library, "pa_simple_new", api.simpleNew) ||
-            !resolve(library, "pa_simple_write", api.simpleWrite) ||
-            !resolve(library, "pa_simple_flush", api.simpleFlush) ||
-            !resolve(library, "pa_simple_free", api.simpleFree) ||
-            !resolve(library, "pa_strerror", api.strerror) ||
-            !resolve(library, "pa_usec_to_bytes", api.usecToBytes)) {
-            qCInfo(lcSound, "libpulse-simple.so.0: %s", ::dlerror());
-            sayNoSound(QT_TRANSLATE_NOOP("SoundPlayer", "libpulse-simple.so.0 lacks a function"));
-            return nullptr;
-        }
-        qCDebug(lcSound, "libpulse-simple.so.0 loaded");
-        return &api;
-    }();
-    return loaded;
-}
-
-class Stream {
+// What the worker's parts say through.
+class Voice {
   public:
-    explicit Stream(const PulseSimple& pulse) : pulse_(pulse) {}
-    Stream(const Stream&) = delete;
-    Stream& operator=(const Stream&) = delete;
-    ~Stream() { close(); }
+    // Hands a line to the player's thread; dropped once the player has gone.
+    virtual void say(Line line) = 0;
+    // Says once that the game is silent, and why.
+    virtual void sayNoSound(std::string why) = 0;
 
-    // Opens a stream for this sample format, closing any other. Returns the
-    // server's error code, or 0.
-    int openFor(const pa_sample_spec& sampleFormat) {
-        close();
-        pa_buffer_attr attr{};
-        attr.maxlength = static_cast<std::uint32_t>(-1);
-        attr.tlength =
-            static_cast<std::uint32_t>(pulse_.usecToBytes(kTargetBufferUs, &sampleFormat));
-        attr.prebuf = static_cast<std::uint32_t>(pulse_.usecToBytes(kStartUs, &sampleFormat));
-        attr.minreq = static_cast<std::uint32_t>(-1);
-        attr.fragsize = static_cast<std::uint32_t>(-1);
-        int error = 0;
-        stream_ = pulse_.simpleNew(nullptr, "Quillbar", PA_STREAM_PLAYBACK, nullptr, "Game sounds",
-                                   &sampleFormat, nullptr, &attr, &error);
-        sampleFormat_ = sampleFormat;
-        return stream_ == nullptr ? error : 0;
-    }
-
-    bool isOpenFor(const pa_sample_spec& sampleFormat) const {
-        return stream_ != nullptr && sampleFormat.rate == sampleFormat_.rate &&
-               sampleFormat.channels == sampleFormat_.channels;
-    }
-
-    // Drops whatever the server has not played yet.
-    void silence() {
-        int error = 0;
-        if (stream_ != nullptr && pulse_.simpleFlush(stream_, &error) < 0) {
-            qCInfo(lcSound, "dropping the queued sound failed (%s); the stream is closed",
-                   pulse_.strerror(error));
-            close();
-        }
-    }
-
-    // Blocks until the server has room; a failure closes the stream.
-    bool write(const void* data, std::size_t bytes) {
-        int error = 0;
-        if (pulse_.simpleWrite(stream_, data, bytes, &error) < 0) {
-            qCInfo(lcSound, "writing to the sound server failed (%s); the stream is closed",
-                   pulse_.strerror(error));
-            close();
-            return false;
-        }
-        return true;
-    }
-
-    void close() {
-        if (stream_ != nullptr) {
-            pulse_.simpleFree(stream_);
-            stream_ = nullptr;
-        }
-    }
-
-  private:
-    const PulseSimple& pulse_;
-    pa_simple* stream_ = nullptr;
-    pa_sample_spec sampleFormat_{};
+  protected:
+    ~Voice() = default;
 };
 
 }  // namespace
 
-struct SoundPlayer::Shared {
+struct SoundPlayer::Shared : Voice {
     std::mutex mutex;
     std::condition_variable changed;
     const char* request = nullptr;  // the sound asked for last, not yet taken
     bool quit = false;
     bool finished = false;
+    // The player, while the worker may still hand it lines; nullptr once it
+    // has gone.
+    SoundPlayer* owner = nullptr;
+    std::vector<Line> said;  // not yet written by the player's thread
+    ServerLoader load;
+    bool toldNoSound = false;  // the worker's own
 
     // Waits for a request or the end; nullptr means the end.
     const char* take() {
@@ -194,112 +132,170 @@ struct SoundPlayer::Shared {
         return quit || request != nullptr;
     }
 
+    bool quitting() {
+        std::lock_guard lock(mutex);
+        return quit;
+    }
+
+    void say(Line line) override {
+        std::lock_guard lock(mutex);
+        if (owner == nullptr) {
+            return;
+        }
+        said.push_back(std::move(line));
+        if (said.size() == 1) {
+            QMetaObject::invokeMethod(
+                owner, [owner = owner] { owner->writeWhatWasSaid(); }, Qt::QueuedConnection);
+        }
+    }
+
+    void sayNoSound(std::string why) override {
+        if (!std::exchange(toldNoSound, true)) {
+            say({Line::Kind::NoSound, std::move(why), {}});
+        }
+    }
+
     void run();
+    void end() {
+        std::lock_guard lock(mutex);
+        finished = true;
+        changed.notify_all();
+    }
 };
 
 namespace {
-
-// The format of the game's own sounds. The stream is opened for it as soon as
-// the worker starts, so that the first sound starts as fast as the others; a
-// sound in another format reopens the stream.
-pa_sample_spec usualFormat() {
-    pa_sample_spec sampleFormat{};
-    sampleFormat.format = PA_SAMPLE_S16NE;
-    sampleFormat.rate = 22050;
-    sampleFormat.channels = 1;
-    return sampleFormat;
-}
 
 // The streams of the last two formats played, so that two sounds in
 // different formats never reopen a stream as they alternate. A new stream
 // starts with a little silence: a server may lose the first milliseconds of
 // a stream that has just started (PulseAudio up to about 20, PipeWire up to
-// about 50 in our measurements), and they should not be the sound's.
+// about 50 in our measurements), and they should not be the sound's. A
+// stream that fails is closed, and opened again when next needed.
 class Streams {
   public:
-    explicit Streams(const PulseSimple& pulse)
-        : pulse_(pulse), streams_{{Stream(pulse), Stream(pulse)}} {}
+    struct Slot {
+        SoundServer::Format format;
+        std::unique_ptr<SoundServer::Stream> stream;
+    };
+
+    Streams(SoundServer& server, Voice& voice) : server_(server), voice_(voice) {}
 
     // The stream for this format, opened if need be; nullptr if the server
     // cannot be reached.
-    Stream* forFormat(const pa_sample_spec& sampleFormat) {
-        for (std::size_t i = 0; i < streams_.size(); ++i) {
-            if (streams_[i].isOpenFor(sampleFormat)) {
+    Slot* forFormat(SoundServer::Format format) {
+        for (std::size_t i = 0; i < slots_.size(); ++i) {
+            Slot& slot = slots_[i];
+            if (slot.stream && slot.format.rate == format.rate &&
+                slot.format.channels == format.channels) {
                 last_ = i;
-                return &streams_[i];
+                return &slot;
             }
         }
         last_ = 1 - last_;  // the slot used longer ago
-        Stream& stream = streams_[last_];
-        if (const int error = stream.openFor(sampleFormat); error != 0) {
-            qCInfo(lcSound, "no stream for %u Hz, %u channel(s): %s", sampleFormat.rate,
-                   unsigned{sampleFormat.channels}, pulse_.strerror(error));
-            sayNoSound(pulse_.strerror(error));
+        Slot& slot = slots_[last_];
+        slot.stream.reset();
+        slot.format = format;
+        std::string why;
+        slot.stream = server_.open(format, why);
+        if (!slot.stream) {
+            voice_.say({Line::Kind::Info,
+                        "no stream for " + std::to_string(format.rate) + " Hz, " +
+                            std::to_string(unsigned{format.channels}) + " channel(s): " + why,
+                        {}});
+            voice_.sayNoSound(why);
             return nullptr;
         }
-        const std::vector<std::uint8_t> silence(pulse_.usecToBytes(kLeadInUs, &sampleFormat), 0);
-        return stream.write(silence.data(), silence.size()) ? &stream : nullptr;
+        const std::vector<std::uint8_t> silence(bytesFor(kLeadIn, format), 0);
+        return write(slot, silence.data(), silence.size()) ? &slot : nullptr;
+    }
+
+    // Blocks until the server has room; a failure closes the stream.
+    bool write(Slot& slot, const void* data, std::size_t bytes) {
+        std::string why;
+        if (!slot.stream->write(data, bytes, why)) {
+            slot.stream.reset();
+            voice_.say({Line::Kind::Info,
+                        "writing to the sound server failed (" + why + "); the stream is closed",
+                        {}});
+            return false;
+        }
+        return true;
     }
 
     // Drops whatever the server has not played yet.
     void silence() {
-        for (Stream& stream : streams_) {
-            stream.silence();
+        for (Slot& slot : slots_) {
+            std::string why;
+            if (slot.stream && !slot.stream->flush(why)) {
+                slot.stream.reset();
+                voice_.say({Line::Kind::Info,
+                            "dropping the queued sound failed (" + why + "); the stream is closed",
+                            {}});
+            }
         }
     }
 
   private:
-    const PulseSimple& pulse_;
-    std::array<Stream, 2> streams_;
+    SoundServer& server_;
+    Voice& voice_;
+    std::array<Slot, 2> slots_{};
     std::size_t last_ = 0;
 };
 
 }  // namespace
 
 void SoundPlayer::Shared::run() {
-    const PulseSimple* pulse = loadPulseSimple();
-    if (pulse == nullptr) {
+    std::string why;
+    std::string detail;
+    const std::unique_ptr<SoundServer> server = load(why, detail);
+    if (!detail.empty()) {
+        say({server ? Line::Kind::Debug : Line::Kind::Info, detail, {}});
+    }
+    if (!server) {
+        sayNoSound(why);
         while (take() != nullptr) {
         }  // silent
-        std::lock_guard lock(mutex);
-        finished = true;
-        changed.notify_all();
+        end();
         return;
     }
-    Streams streams(*pulse);
-    if (!interrupted()) {
-        streams.forFormat(usualFormat());
-    }
-    while (const char* name = take()) {
-        // Whatever was playing stops, even if the new file cannot be played.
-        streams.silence();
-        const std::optional<quillbar::WavSound> sound = quillbar::readWavFile(name);
-        if (!sound) {
-            qCInfo(lcSound, "%s is not played", name);
-            continue;
+    {
+        Streams streams(*server, *this);
+        if (!interrupted()) {
+            streams.forFormat(kUsualFormat);
         }
-        pa_sample_spec sampleFormat{};
-        sampleFormat.format = PA_SAMPLE_S16NE;
-        sampleFormat.rate = static_cast<std::uint32_t>(sound->sampleRate);
-        sampleFormat.channels = static_cast<std::uint8_t>(sound->channels);
-        Stream* stream = streams.forFormat(sampleFormat);
-        if (stream == nullptr) {
-            continue;
-        }
-        const auto* data = reinterpret_cast<const std::uint8_t*>(sound->samples.data());
-        const std::size_t total = sound->samples.size() * sizeof(std::int16_t);
-        const std::size_t piece = pulse->usecToBytes(kPieceUs, &sampleFormat);
-        for (std::size_t done = 0; done < total && !interrupted();) {
-            const std::size_t bytes = std::min(piece, total - done);
-            if (!stream->write(data + done, bytes)) {
-                break;
+        while (const char* name = take()) {
+            // Whatever was playing stops, even if the new file cannot be played.
+            streams.silence();
+            if (quitting()) {
+                break;  // the player is ending: no more files, no more lines
             }
-            done += bytes;
+            const std::optional<quillbar::WavSound> sound =
+                quillbar::readWavFile(name, [this, name](const QString& reason) {
+                    say({Line::Kind::FileRefused, name, reason});
+                });
+            if (!sound) {
+                say({Line::Kind::Info, std::string(name) + " is not played", {}});
+                continue;
+            }
+            const SoundServer::Format format{static_cast<std::uint32_t>(sound->sampleRate),
+                                             static_cast<std::uint8_t>(sound->channels)};
+            Streams::Slot* slot = streams.forFormat(format);
+            if (slot == nullptr) {
+                continue;
+            }
+            const auto* data = reinterpret_cast<const std::uint8_t*>(sound->samples.data());
+            const std::size_t total = sound->samples.size() * sizeof(std::int16_t);
+            const std::size_t piece = bytesFor(kPiece, format);
+            for (std::size_t done = 0; done < total && !interrupted();) {
+                const std::size_t bytes = std::min(piece, total - done);
+                if (!streams.write(*slot, data + done, bytes)) {
+                    break;
+                }
+                done += bytes;
+            }
         }
     }
-    std::lock_guard lock(mutex);
-    finished = true;
-    changed.notify_all();
+    end();
 }
 
 QByteArray soundStreamProperties(const QByteArray& appId, const QByteArray& fromPlayer) {
@@ -316,7 +312,13 @@ void describeSoundStream(const char* appId) {
     qputenv("PULSE_PROP", soundStreamProperties(appId, qgetenv("PULSE_PROP")));
 }
 
-SoundPlayer::SoundPlayer(QObject* parent) : QObject(parent), shared_(std::make_shared<Shared>()) {}
+SoundPlayer::SoundPlayer(QObject* parent) : SoundPlayer(loadSoundServer, parent) {}
+
+SoundPlayer::SoundPlayer(ServerLoader load, QObject* parent)
+    : QObject(parent), shared_(std::make_shared<Shared>()) {
+    shared_->owner = this;
+    shared_->load = std::move(load);
+}
 
 SoundPlayer::~SoundPlayer() {
     if (!worker_.joinable()) {
@@ -326,14 +328,20 @@ SoundPlayer::~SoundPlayer() {
     shared_->quit = true;
     shared_->changed.notify_all();
     // A sound server that stopped answering can hold the worker inside the
-    // sound library; the program ends anyway, and the worker keeps its own
-    // reference to the shared state.
+    // sound library; the program ends anyway. The worker keeps its own
+    // reference to the shared state, and from here on hands nothing over.
     if (shared_->changed.wait_for(lock, kExitWait, [this] { return shared_->finished; })) {
         lock.unlock();
         worker_.join();
+        writeWhatWasSaid();
     } else {
+        shared_->owner = nullptr;
+        const std::vector<Line> said = std::exchange(shared_->said, {});
         lock.unlock();
         worker_.detach();
+        for (const Line& line : said) {
+            write(line);
+        }
         qCWarning(
             lcSound, "%ls",
             qUtf16Printable(QCoreApplication::translate(
@@ -341,20 +349,23 @@ SoundPlayer::~SoundPlayer() {
     }
 }
 
+void SoundPlayer::writeWhatWasSaid() {
+    std::vector<Line> said;
+    {
+        std::lock_guard lock(shared_->mutex);
+        said = std::exchange(shared_->said, {});
+    }
+    for (const Line& line : said) {
+        write(line);
+    }
+}
+
 void SoundPlayer::prepare() {
     if (!worker_.joinable()) {
-        // The termination signals are handled on the main thread: the worker
-        // blocks them, and so do the threads that the sound library starts
-        // from it, which take its mask.
-        sigset_t termination;
-        sigemptyset(&termination);
-        for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
-            sigaddset(&termination, signal);
-        }
-        sigset_t previous;
-        ::pthread_sigmask(SIG_BLOCK, &termination, &previous);
-        worker_ = std::thread([shared = shared_] { shared->run(); });
-        ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+        // The termination signals are answered on the main thread: the worker
+        // takes none, and nor do the threads that the sound library starts
+        // from it.
+        worker_ = startWithoutTerminationSignals([shared = shared_] { shared->run(); });
     }
 }
 

@@ -7,10 +7,14 @@
 #include <QByteArray>
 #include <QObject>
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <thread>
 
 #include "presentation.h"
+#include "soundoutput.h"
+#include "soundserver.h"
 
 // Tells the desktop what the game's sound stream is: a game, named by its
 // desktop entry and icon (APP_ID), so that a mixer shows it with the game's
@@ -25,23 +29,35 @@ void describeSoundStream(const char* appId);
 // then the player's own (FROM_PLAYER, possibly empty), which win over them.
 QByteArray soundStreamProperties(const QByteArray& appId, const QByteArray& fromPlayer);
 
-class SoundPlayer : public QObject {
+class SoundPlayer : public QObject, public SoundOutput {
     Q_OBJECT
   public:
+    // Makes the sound server's part, on the worker thread (loadSoundServer()
+    // has its meaning).
+    using ServerLoader =
+        std::function<std::unique_ptr<SoundServer>(std::string& why, std::string& detail)>;
+
+    // Plays through the desktop's sound server.
     explicit SoundPlayer(QObject* parent = nullptr);
+    // Plays through the server that LOAD makes.
+    explicit SoundPlayer(ServerLoader load, QObject* parent = nullptr);
     ~SoundPlayer() override;
 
     // Returns at once: a worker thread loads the sound library and opens a
     // stream on the sound server, so that the first sound starts as fast as
     // the others. The first play() does it too, if need be; until then the
     // player costs nothing. Later calls do nothing.
-    void prepare();
+    void prepare() override;
 
     // Returns at once: the file is read and played by a worker thread, from
     // the working directory as it is when the worker picks the sound up.
-    void play(quillbar::Sound sound);
+    void play(quillbar::Sound sound) override;
 
   private:
+    // Writes to the log what the worker has said since the last time, on the
+    // player's own thread: the worker never writes there itself.
+    void writeWhatWasSaid();
+
     struct Shared;
     std::shared_ptr<Shared> shared_;
     std::thread worker_;

@@ -148,8 +148,9 @@ void configureApplication(QApplication& app) {
     app.setQuitOnLastWindowClosed(false);  // closing the main window quits
 }
 
-std::unique_ptr<MainWindow> createMainWindow(const MainWindowOptions& options) {
-    auto main = std::make_unique<MainWindow>(options);
+std::unique_ptr<MainWindow> createMainWindow(SoundOutput& sound, ControllerInput& controllers,
+                                             const MainWindowOptions& options) {
+    auto main = std::make_unique<MainWindow>(sound, controllers, options);
     FramedPlacement::apply(main.get(), QRect(kMainPlace, kMainSize));
     main->show();
     return main;

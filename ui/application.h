@@ -31,6 +31,8 @@ void configureApplication(QApplication& app);
 // calling it again for the same application does nothing more.
 bool installGameTexts(QCoreApplication& app);
 
-// Creates the main window and shows it at its place and size. It makes and
-// owns the other three.
-std::unique_ptr<MainWindow> createMainWindow(const MainWindowOptions& options = {});
+// Creates the main window, playing its sounds on SOUND and reading
+// CONTROLLERS (both must outlive it), and shows it at its place and size. It
+// makes and owns the other three.
+std::unique_ptr<MainWindow> createMainWindow(SoundOutput& sound, ControllerInput& controllers,
+                                             const MainWindowOptions& options = {});

@@ -1,7 +1,6 @@
 #include "controllers.h"
 
 #include <SDL.h>
-#include <dlfcn.h>
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
@@ -15,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "dynamiclibrary.h"
 #include "game.h"
 
 Q_LOGGING_CATEGORY(lcInput, "quillbar.input")
@@ -56,25 +56,19 @@ struct SdlApi {
     decltype(&::SDL_JoystickInstanceID) instanceId = nullptr;
 };
 
-template <typename Function>
-bool resolve(void* library, const char* name, Function& function) {
-    function = reinterpret_cast<Function>(::dlsym(library, name));
-    return function != nullptr;
-}
-
-bool resolveAll(void* library, SdlApi& api) {
-    return resolve(library, "SDL_SetHint", api.setHint) &&
-           resolve(library, "SDL_InitSubSystem", api.initSubSystem) &&
-           resolve(library, "SDL_QuitSubSystem", api.quitSubSystem) &&
-           resolve(library, "SDL_GetError", api.getError) &&
-           resolve(library, "SDL_TLSCleanup", api.tlsCleanup) &&
-           resolve(library, "SDL_GameControllerUpdate", api.update) &&
-           resolve(library, "SDL_PeepEvents", api.peepEvents) &&
-           resolve(library, "SDL_FlushEvents", api.flushEvents) &&
-           resolve(library, "SDL_GameControllerOpen", api.open) &&
-           resolve(library, "SDL_GameControllerClose", api.close) &&
-           resolve(library, "SDL_GameControllerGetJoystick", api.joystickOf) &&
-           resolve(library, "SDL_JoystickInstanceID", api.instanceId);
+bool resolveAll(DynamicLibrary& library, SdlApi& api) {
+    return library.resolve("SDL_SetHint", api.setHint) &&
+           library.resolve("SDL_InitSubSystem", api.initSubSystem) &&
+           library.resolve("SDL_QuitSubSystem", api.quitSubSystem) &&
+           library.resolve("SDL_GetError", api.getError) &&
+           library.resolve("SDL_TLSCleanup", api.tlsCleanup) &&
+           library.resolve("SDL_GameControllerUpdate", api.update) &&
+           library.resolve("SDL_PeepEvents", api.peepEvents) &&
+           library.resolve("SDL_FlushEvents", api.flushEvents) &&
+           library.resolve("SDL_GameControllerOpen", api.open) &&
+           library.resolve("SDL_GameControllerClose", api.close) &&
+           library.resolve("SDL_GameControllerGetJoystick", api.joystickOf) &&
+           library.resolve("SDL_JoystickInstanceID", api.instanceId);
 }
 
 constexpr int kNoDirection = -1;
@@ -223,11 +217,18 @@ struct Controllers::State {
     }
 };
 
+Controllers::Controllers(std::string library) : state_(std::make_unique<State>()) {
+    state_->library = std::move(library);
+}
+
 Controllers::Controllers(KeySink sink, TwoPlayers twoPlayers, std::string library)
-    : state_(std::make_unique<State>()) {
+    : Controllers(std::move(library)) {
+    steer(std::move(sink), std::move(twoPlayers));
+}
+
+void Controllers::steer(KeySink sink, TwoPlayers twoPlayers) {
     state_->sink = std::move(sink);
     state_->twoPlayers = std::move(twoPlayers);
-    state_->library = std::move(library);
 }
 
 Controllers::~Controllers() {
@@ -259,9 +260,9 @@ void Controllers::prepare() {
 }
 
 void Controllers::start(State& state) {
-    void* library = ::dlopen(state.library.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (library == nullptr) {
-        sayNoControllers(QString::fromLocal8Bit(::dlerror()));
+    DynamicLibrary library(state.library.c_str());
+    if (!library.isLoaded()) {
+        sayNoControllers(QString::fromLocal8Bit(library.error().c_str()));
         return;
     }
     if (!resolveAll(library, state.sdl)) {
@@ -294,8 +295,9 @@ void Controllers::poll() {
     State& state = *state_;
     // Until SDL has started, the controllers' events wait in it for a later
     // reading. A key handled inside a step that is reading the controllers
-    // waits for the outer reading, which takes every event in order.
-    if (!ready() || !state.started || state.polling) {
+    // waits for the outer reading, which takes every event in order. Nothing
+    // is read before steer() has said where the directions go.
+    if (!ready() || !state.started || state.polling || !state.sink) {
         return;
     }
     state.polling = true;

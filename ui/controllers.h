@@ -18,7 +18,9 @@
 #include <memory>
 #include <string>
 
-class Controllers {
+#include "controllerinput.h"
+
+class Controllers : public ControllerInput {
   public:
     // The library loaded at first need.
     static constexpr const char* kLibrary = "libSDL2-2.0.so.0";
@@ -30,8 +32,10 @@ class Controllers {
     // Whether "2 Players" is the selected mode.
     using TwoPlayers = std::function<bool()>;
 
+    // Reads nothing before steer() names where the directions go.
+    explicit Controllers(std::string library = kLibrary);
     Controllers(KeySink sink, TwoPlayers twoPlayers, std::string library = kLibrary);
-    ~Controllers();
+    ~Controllers() override;
     Controllers(const Controllers&) = delete;
     Controllers& operator=(const Controllers&) = delete;
 
@@ -42,7 +46,8 @@ class Controllers {
     // prepare() if need be; once SDL has started, every controller event
     // since the last poll, in order: controllers plugged in and out, d-pad
     // presses and stick moves.
-    void poll();
+    void poll() override;
+    void steer(KeySink sink, TwoPlayers twoPlayers) override;
 
     // Whether the library was loaded and started; waits for the worker.
     bool available();

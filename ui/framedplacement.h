@@ -11,11 +11,8 @@
 
 #include <QObject>
 #include <QRect>
-#include <cstdint>
 
 class QWidget;
-struct xcb_connection_t;
-using xcb_window_t = std::uint32_t;
 
 class FramedPlacement : public QObject {
     Q_OBJECT
@@ -35,7 +32,7 @@ class FramedPlacement : public QObject {
     // Fits the window once the frame is known; tries again shortly if not.
     void fitWhenFramed();
     void fit(QMargins frame);
-    void fitX11(xcb_connection_t* connection, xcb_window_t window, QMargins frame);
+    void fitX11(QMargins frame);
 
     QWidget* window_;
     QRect outer_;

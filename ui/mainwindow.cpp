@@ -18,13 +18,11 @@
 #include "blackground.h"
 #include "boardaccessibility.h"
 #include "boardview.h"
-#include "controllers.h"
 #include "highscorewindow.h"
 #include "insetsliderstyle.h"
 #include "instructionswindow.h"
 #include "keysonly.h"
 #include "labeltext.h"
-#include "soundplayer.h"
 #include "spokennotice.h"
 #include "steeringkeys.h"
 #include "ui_mainwindow.h"
@@ -44,20 +42,21 @@ bool isArrowKey(int key) {
 
 }  // namespace
 
-MainWindow::MainWindow(const MainWindowOptions& options, QWidget* parent)
+MainWindow::MainWindow(SoundOutput& sound, ControllerInput& controllers,
+                       const MainWindowOptions& options, QWidget* parent)
     : QMainWindow(parent),
       ui_(std::make_unique<Ui::MainWindow>()),
       game_(*this, random_),
       errorReport_(this),
       timer_(new QTimer(this)),
-      sound_(new SoundPlayer(this)),
-      controllers_(
-          std::make_unique<Controllers>([this](int virtualKey) { FormKeyDown(virtualKey); },
-                                        [this] { return ui_->RadioPlayer2->isChecked(); })),
+      sound_(sound),
+      controllers_(controllers),
       waitFunction_(options.wait
                         ? options.wait
                         : [sleeper = new AnsweringSleep(this)](int ms) { sleeper->sleep(ms); }),
       aboutScrollDuration_(options.aboutScrollDuration) {
+    controllers_.steer([this](int virtualKey) { FormKeyDown(virtualKey); },
+                       [this] { return ui_->RadioPlayer2->isChecked(); });
     ui_->setupUi(this);
     dressOnBlack(ui_->clientArea);
     connectControls();
@@ -91,6 +90,7 @@ MainWindow::MainWindow(const MainWindowOptions& options, QWidget* parent)
 
 MainWindow::~MainWindow() {
     qApp->removeEventFilter(this);
+    controllers_.steer({}, {});  // they outlive the window
 }
 
 // Each opens at its own stored place.
@@ -239,7 +239,7 @@ void MainWindow::gameOverSequenceEnded() {
 }
 
 void MainWindow::playSound(quillbar::Sound sound) {
-    sound_->play(sound);
+    sound_.play(sound);
 }
 
 // ---------------------------------------------------------------------------
@@ -306,7 +306,7 @@ void MainWindow::ButtonStepClick() {
 void MainWindow::Timer1Timer() {
     guarded(
         [this] {
-            controllers_->poll();
+            controllers_.poll();
             game_.gameStep();
             processMessages();
             focusSink();
@@ -404,9 +404,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress) {
         // The player is at the game: the sound path gets ready before the
         // command that may need it. The first window shows without it.
-        sound_->prepare();
+        sound_.prepare();
         // Whatever the controllers did before this key or command comes first.
-        controllers_->poll();
+        controllers_.poll();
     }
     if (event->type() == QEvent::KeyPress && watched == ui_->clientArea &&
         isArrowKey(static_cast<QKeyEvent*>(event)->key())) {

@@ -10,24 +10,24 @@
 #include <memory>
 #include <vector>
 
+#include "controllerinput.h"
 #include "errorreport.h"
 #include "game.h"
 #include "presentation.h"
 #include "random_source.h"
+#include "soundoutput.h"
 
 namespace Ui {
 class MainWindow;
 }
 
 class AboutWindow;
-class Controllers;
 class BoardView;
 class HighScoreWindow;
 class InstructionsWindow;
 class QLabel;
 class QLineEdit;
 class QTimer;
-class SoundPlayer;
 class SpokenNotice;
 
 // What the maker of the main window may vary. The program takes the defaults;
@@ -42,7 +42,10 @@ struct MainWindowOptions {
 class MainWindow : public QMainWindow, public quillbar::Presentation {
     Q_OBJECT
   public:
-    explicit MainWindow(const MainWindowOptions& options = {}, QWidget* parent = nullptr);
+    // Plays its sounds on SOUND and reads CONTROLLERS, which it steers
+    // through its key handler; both must outlive the window.
+    MainWindow(SoundOutput& sound, ControllerInput& controllers,
+               const MainWindowOptions& options = {}, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // The About, Instructions and New High Score windows. Each is made,
@@ -128,9 +131,9 @@ class MainWindow : public QMainWindow, public quillbar::Presentation {
     quillbar::Game game_;
     ErrorReport errorReport_;
     QTimer* timer_;
-    SoundPlayer* sound_;
+    SoundOutput& sound_;
     // Read at every step, command and key; steer through FormKeyDown.
-    std::unique_ptr<Controllers> controllers_;
+    ControllerInput& controllers_;
     QPointer<AboutWindow> about_;
     QPointer<InstructionsWindow> instructions_;
     QPointer<HighScoreWindow> highScore_;

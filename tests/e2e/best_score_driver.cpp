@@ -6,12 +6,17 @@
 #include <QApplication>
 
 #include "application.h"
+#include "controllers.h"
 #include "mainwindow.h"
+#include "soundplayer.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     configureApplication(app);
-    const std::unique_ptr<MainWindow> window = createMainWindow();
+    // The game's own sound and game controllers, as the program makes them.
+    SoundPlayer sound;
+    Controllers controllers;
+    const std::unique_ptr<MainWindow> window = createMainWindow(sound, controllers);
 
     quillbar::GameState& state = window->game().state;
     constexpr int kColumn = 12;

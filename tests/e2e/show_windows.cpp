@@ -4,14 +4,19 @@
 
 #include "aboutwindow.h"
 #include "application.h"
+#include "controllers.h"
 #include "highscorewindow.h"
 #include "instructionswindow.h"
 #include "mainwindow.h"
+#include "soundplayer.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     configureApplication(app);
-    const std::unique_ptr<MainWindow> window = createMainWindow();
+    // The game's own sound and game controllers, as the program makes them.
+    SoundPlayer sound;
+    Controllers controllers;
+    const std::unique_ptr<MainWindow> window = createMainWindow(sound, controllers);
     window->aboutWindow()->show();
     window->instructionsWindow()->show();
     window->highScoreWindow()->show();

@@ -30,6 +30,7 @@
 #include "application.h"
 #include "boardaccessibility.h"
 #include "boardview.h"
+#include "fakeservices.h"
 #include "highscorewindow.h"
 #include "instructionswindow.h"
 #include "mainwindow.h"
@@ -111,6 +112,8 @@ class TestAccessibility : public QObject {
     Q_OBJECT
 
   private:
+    FakeSound sound_;
+    NoControllers controllers_;
     std::unique_ptr<MainWindow> window_;
     QString startDir_;
     // Called for each of the game's waits, which return at once.
@@ -183,11 +186,11 @@ class TestAccessibility : public QObject {
     }
 
     void init() {
-        window_ = createMainWindow({.wait = [this](int milliseconds) {
-            if (onWait_) {
-                onWait_(milliseconds);
-            }
-        }});
+        window_ = createMainWindow(sound_, controllers_, {.wait = [this](int milliseconds) {
+                                       if (onWait_) {
+                                           onWait_(milliseconds);
+                                       }
+                                   }});
         QApplication::setActiveWindow(&main());
         QVERIFY(QTest::qWaitForWindowExposed(&main()));
         caughtEvents().clear();

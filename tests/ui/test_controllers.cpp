@@ -20,6 +20,7 @@
 
 #include "application.h"
 #include "controllers.h"
+#include "fakeservices.h"
 #include "game.h"
 #include "mainwindow.h"
 #include "virtualpad.h"
@@ -306,7 +307,9 @@ class TestControllers : public QObject {
         controllers_.reset();
         MainWindowOptions options;
         options.wait = [](int) {};
-        std::unique_ptr<MainWindow> window = createMainWindow(options);
+        FakeSound sound;
+        Controllers controllers;
+        std::unique_ptr<MainWindow> window = createMainWindow(sound, controllers, options);
         QApplication::setActiveWindow(window.get());
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         window->findChild<QRadioButton*>(mode)->setChecked(true);

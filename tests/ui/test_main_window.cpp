@@ -22,6 +22,7 @@
 #include "aboutwindow.h"
 #include "application.h"
 #include "boardview.h"
+#include "fakeservices.h"
 #include "highscorewindow.h"
 #include "instructionswindow.h"
 #include "mainwindow.h"
@@ -89,6 +90,8 @@ class TestMainWindow : public QObject {
     Q_OBJECT
 
   private:
+    FakeSound sound_;
+    NoControllers controllers_;
     std::unique_ptr<MainWindow> window_;
     QTemporaryDir mediaDir_;
     QString startDir_;
@@ -109,8 +112,9 @@ class TestMainWindow : public QObject {
     // About picture scrolls at once unless a test asks for its real pace.
     void openMainWindow(int aboutScrollDuration = 0) {
         window_.reset();
-        window_ =
-            createMainWindow({.wait = [](int) {}, .aboutScrollDuration = aboutScrollDuration});
+        sound_ = {};
+        window_ = createMainWindow(
+            sound_, controllers_, {.wait = [](int) {}, .aboutScrollDuration = aboutScrollDuration});
         QApplication::setActiveWindow(&main());
         QVERIFY(QTest::qWaitForWindowExposed(&main()));
     }

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "application.h"
+#include "fakeservices.h"
 #include "layout_helpers.h"
 #include "mainwindow.h"
 
@@ -234,6 +235,8 @@ class TestMainWindowLayout : public QObject {
     Q_OBJECT
 
   private:
+    FakeSound sound_;
+    NoControllers controllers_;
     std::unique_ptr<MainWindow> window_;
 
     MainWindow& main() { return *window_; }
@@ -283,7 +286,7 @@ class TestMainWindowLayout : public QObject {
   private slots:
     void initTestCase() {
         configureApplication(*qApp);
-        window_ = createMainWindow();
+        window_ = createMainWindow(sound_, controllers_);
         QApplication::setActiveWindow(&main());
         QVERIFY(QTest::qWaitForWindowExposed(&main()));
     }
@@ -700,7 +703,7 @@ class TestMainWindowLayout : public QObject {
         QFETCH(QStringList, chosen);
         QFETCH(bool, backwards);
         // A window of its own: where the focus has been changes the way.
-        const std::unique_ptr<MainWindow> owner = createMainWindow();
+        const std::unique_ptr<MainWindow> owner = createMainWindow(sound_, controllers_);
         MainWindow& window = *owner;
         QApplication::setActiveWindow(&window);
         QVERIFY(QTest::qWaitForWindowExposed(&window));

@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include "application.h"
+#include "fakeservices.h"
 #include "mainwindow.h"
 
 namespace {
@@ -37,13 +38,15 @@ class TestSteeringKeys : public QObject {
     Q_OBJECT
 
   private:
+    FakeSound sound_;
+    NoControllers controllers_;
     std::unique_ptr<MainWindow> window_;
     quillbar::GameState& state() { return window_->game().state; }
 
   private slots:
     void initTestCase() {
         configureApplication(*qApp);
-        window_ = createMainWindow();
+        window_ = createMainWindow(sound_, controllers_);
         QApplication::setActiveWindow(window_.get());
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     }

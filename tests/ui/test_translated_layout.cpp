@@ -30,6 +30,7 @@
 
 #include "aboutwindow.h"
 #include "application.h"
+#include "fakeservices.h"
 #include "highscorewindow.h"
 #include "instructionswindow.h"
 #include "language.h"
@@ -303,6 +304,8 @@ QStringList untranslated(QWidget* window) {
 class TestTranslatedLayout : public QObject {
     Q_OBJECT
 
+    FakeSound sound_;
+    NoControllers controllers_;
     std::unique_ptr<MainWindow> window_;
     QString language_;  // as the test was registered: "en", "pseudo", "de" ...
 
@@ -359,7 +362,7 @@ class TestTranslatedLayout : public QObject {
             // Chosen from the environment, as for a player.
             QCOMPARE(installedLanguage(*qApp), language_);
         }
-        window_ = createMainWindow();
+        window_ = createMainWindow(sound_, controllers_);
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     }
 

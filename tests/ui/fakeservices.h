@@ -1,0 +1,25 @@
+// What the window tests give the main window to play its sounds on and to
+// read game controllers from: a sound output that notes what it was asked
+// for, and no controllers. No sound server and no SDL are touched.
+#pragma once
+
+#include <vector>
+
+#include "controllerinput.h"
+#include "presentation.h"
+#include "soundoutput.h"
+
+class FakeSound : public SoundOutput {
+  public:
+    void prepare() override { ++prepared; }
+    void play(quillbar::Sound sound) override { played.push_back(sound); }
+
+    int prepared = 0;
+    std::vector<quillbar::Sound> played;
+};
+
+class NoControllers : public ControllerInput {
+  public:
+    void steer(KeySink, TwoPlayers) override {}
+    void poll() override {}
+};

@@ -149,6 +149,27 @@ class TestMainWindow : public QObject {
 
     // --- start-up ----------------------------------------------------------
 
+    // The sound path gets ready at the player's first key or click, not
+    // before: the first window shows without it. The game's sounds go to it.
+    void theSoundGetsReadyAtThePlayersFirstKeyOrClick_data() {
+        QTest::addColumn<bool>("click");
+        QTest::newRow("a key") << false;
+        QTest::newRow("a click") << true;
+    }
+    void theSoundGetsReadyAtThePlayersFirstKeyOrClick() {
+        QFETCH(bool, click);
+        QCOMPARE(sound_.prepared, 0);
+        if (click) {
+            QTest::mouseClick(control<QRadioButton>("RadioPlayer2"), Qt::LeftButton);
+        } else {
+            QTest::keyClick(control<QLineEdit>("EditLength"), Qt::Key_F5);
+        }
+        QVERIFY(sound_.prepared > 0);
+        QVERIFY(sound_.played.empty());
+        main().playSound(quillbar::Sound::Ouch);
+        QVERIFY(sound_.played == std::vector{quillbar::Sound::Ouch});
+    }
+
     void startsWithTheInitialSettings() {
         QCOMPARE(main().objectName(), QStringLiteral("Form1"));
         QCOMPARE(main().windowTitle(), QStringLiteral("Quillbar By Venmaro"));

@@ -88,10 +88,10 @@ struct ServerLog {
         std::lock_guard lock(mutex);
         return static_cast<int>(std::count(events.begin(), events.end(), event));
     }
-    template <typename Predicate>
-    bool query(Predicate predicate) {
+    template <typename Question>
+    auto query(Question question) {
         std::lock_guard lock(mutex);
-        return predicate();
+        return question();
     }
     void release(bool fail) {
         std::lock_guard lock(mutex);

@@ -179,7 +179,7 @@ bool playerLives = false;
 QtMessageHandler testFrameworkHandler = nullptr;
 
 void noteSoundLines(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    const bool onTestThread = QThread::currentThread() == qApp->thread();
+    const bool onTestThread = QThread::currentThread() == QCoreApplication::instance()->thread();
     if (qstrcmp(context.category, "quillbar.sound") == 0) {
         std::lock_guard lock(soundLinesMutex);
         soundLines.push_back({text, onTestThread, playerLives});

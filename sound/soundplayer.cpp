@@ -46,7 +46,13 @@ constexpr pa_usec_t kLeadInUs = 100'000;       // silence ahead of a new stream'
 constexpr auto kExitWait = std::chrono::seconds(1);
 
 const char* fileName(quillbar::Sound sound) {
-    return sound == quillbar::Sound::Eat ? "eat.wav" : "ouch.wav";
+    switch (sound) {
+        case quillbar::Sound::Eat:
+            return "eat.wav";
+        case quillbar::Sound::Ouch:
+            return "ouch.wav";
+    }
+    return "ouch.wav";
 }
 
 // The functions of libpulse's simple API that the game uses, from the library

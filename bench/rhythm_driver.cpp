@@ -69,7 +69,7 @@ class Sweep : public QObject {
     }
 
     void afterRepaint() {
-        const quillbar::SnakeState& snake = window_.game().state.snakeOne;
+        const quillbar::SnakeState& snake = window_.game().state().snakeOne;
         if (snake.headX == lastX_ && snake.headY == lastY_) {
             return;  // not a step: the window was painted again
         }

@@ -106,11 +106,10 @@ int directionOfButton(int button) {
     }
 }
 
-// The key codes of each direction (Up, Right, Down, Left) for each snake.
-constexpr std::array<int, 4> kFirstSnakeKeys = {quillbar::kKeyUp, quillbar::kKeyRight,
-                                                quillbar::kKeyDown, quillbar::kKeyLeft};
-constexpr std::array<int, 4> kSecondSnakeKeys = {quillbar::kKeyNumpad8, quillbar::kKeyNumpad6,
-                                                 quillbar::kKeyNumpad2, quillbar::kKeyNumpad4};
+// A direction read (Up, Right, Down or Left) as a turn of the given snake.
+quillbar::Turn turnOf(quillbar::Snake snake, int direction) {
+    return {snake, static_cast<quillbar::Direction>(direction)};
+}
 
 }  // namespace
 
@@ -123,7 +122,7 @@ struct Controllers::State {
         int stickDirection = kNoDirection;  // where the stick last steered
     };
 
-    KeySink sink;
+    TurnSink sink;
     TwoPlayers twoPlayers;
     std::string library;
     std::thread starter;            // loads and starts SDL, once
@@ -146,13 +145,12 @@ struct Controllers::State {
     // steers the first snake.
     void steer(const Pad& pad, int direction) {
         const auto place = static_cast<std::size_t>(&pad - pads.data());
-        const auto index = static_cast<std::size_t>(direction);
         if (!twoPlayers()) {
-            sink(kFirstSnakeKeys[index]);
+            sink(turnOf(quillbar::Snake::One, direction));
         } else if (pads.size() == 1 || place == 1) {
-            sink(kSecondSnakeKeys[index]);
+            sink(turnOf(quillbar::Snake::Two, direction));
         } else if (place == 0) {
-            sink(kFirstSnakeKeys[index]);
+            sink(turnOf(quillbar::Snake::One, direction));
         }
         // A third controller and later ones wait for a place.
     }
@@ -223,7 +221,7 @@ struct Controllers::State {
     }
 };
 
-Controllers::Controllers(KeySink sink, TwoPlayers twoPlayers, std::string library)
+Controllers::Controllers(TurnSink sink, TwoPlayers twoPlayers, std::string library)
     : state_(std::make_unique<State>()) {
     state_->sink = std::move(sink);
     state_->twoPlayers = std::move(twoPlayers);

@@ -9,14 +9,15 @@
 // Nothing here runs on a clock of its own: the game reads the controllers at
 // every step, command and key (poll()), so a program at rest, before a game
 // or paused, never wakes up for them. Each direction read goes to the key
-// handler, with the code of an arrow for the first snake and of a keypad
-// digit for the second, in the order the controllers gave them, so the last
-// one before a step counts as for keys.
+// handler as a turn of the snake it steers, in the order the controllers gave
+// them, so the last one before a step counts as for keys.
 #pragma once
 
 #include <functional>
 #include <memory>
 #include <string>
+
+#include "game.h"
 
 class Controllers {
   public:
@@ -25,12 +26,12 @@ class Controllers {
     // How far, of 32767, the left stick must lean before it steers.
     static constexpr int kDeadZone = 12000;
 
-    // Receives the code of each direction read.
-    using KeySink = std::function<void(int virtualKey)>;
+    // Receives each direction read, as a turn of the snake it steers.
+    using TurnSink = std::function<void(quillbar::Turn turn)>;
     // Whether "2 Players" is the selected mode.
     using TwoPlayers = std::function<bool()>;
 
-    Controllers(KeySink sink, TwoPlayers twoPlayers, std::string library = kLibrary);
+    Controllers(TurnSink sink, TwoPlayers twoPlayers, std::string library = kLibrary);
     ~Controllers();
     Controllers(const Controllers&) = delete;
     Controllers& operator=(const Controllers&) = delete;

@@ -6,6 +6,7 @@
 #include <QApplication>
 
 #include "application.h"
+#include "game_test_access.h"
 #include "mainwindow.h"
 
 int main(int argc, char* argv[]) {
@@ -13,7 +14,7 @@ int main(int argc, char* argv[]) {
     configureApplication(app);
     const std::unique_ptr<MainWindow> window = createMainWindow();
 
-    quillbar::GameState& state = window->game().state;
+    quillbar::GameState& state = quillbar::GameTestAccess(window->game()).state();
     constexpr int kColumn = 12;
     constexpr int kHeadRow = 10;
     constexpr int kLength = 7;

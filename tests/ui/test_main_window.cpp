@@ -22,6 +22,7 @@
 #include "aboutwindow.h"
 #include "application.h"
 #include "boardview.h"
+#include "game_test_access.h"
 #include "highscorewindow.h"
 #include "instructionswindow.h"
 #include "mainwindow.h"
@@ -94,7 +95,7 @@ class TestMainWindow : public QObject {
     QString startDir_;
 
     MainWindow& main() { return *window_; }
-    quillbar::GameState& state() { return main().game().state; }
+    quillbar::GameState& state() { return quillbar::GameTestAccess(main().game()).state(); }
     template <typename T>
     T* control(const char* name) {
         auto* found = main().findChild<T*>(QString::fromLatin1(name));
@@ -439,7 +440,7 @@ class TestMainWindow : public QObject {
     void newBestScoreShowsInTheHighScoreWindow() {
         state().scoreOne = 10;
         QCOMPARE(main().findChild<HighScoreWindow*>(), nullptr);
-        main().game().gameOverOne();
+        quillbar::GameTestAccess(main().game()).gameOverOne();
         QVERIFY(main().findChild<HighScoreWindow*>() != nullptr);
         QVERIFY(main().highScoreWindow()->isVisible());
         QCOMPARE(text("EditHighScore"), QStringLiteral("10"));
@@ -450,7 +451,7 @@ class TestMainWindow : public QObject {
         // Already open: only the number changes.
         const QPoint place = main().highScoreWindow()->pos();
         state().scoreOne = 25;
-        main().game().gameOverOne();
+        quillbar::GameTestAccess(main().game()).gameOverOne();
         QCOMPARE(score->text(), QStringLiteral("25"));
         QCOMPARE(main().highScoreWindow()->pos(), place);
     }
@@ -508,7 +509,7 @@ class TestMainWindow : public QObject {
         QCOMPARE(hex(pixelAt(shown, 1, 0, 21, 0)), hex(kSilver));
 
         // A repaint asked for by the window system clears to black first.
-        main().game().state.board = board;
+        state().board = board;
         view->repaint();
         shown = view->surface();
         QCOMPARE(hex(pixelAt(shown, 0, 0, 0, 0)), hex(kBlack));

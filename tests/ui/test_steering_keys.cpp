@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include "application.h"
+#include "game_test_access.h"
 #include "mainwindow.h"
 
 namespace {
@@ -38,7 +39,7 @@ class TestSteeringKeys : public QObject {
 
   private:
     std::unique_ptr<MainWindow> window_;
-    quillbar::GameState& state() { return window_->game().state; }
+    quillbar::GameState& state() { return quillbar::GameTestAccess(window_->game()).state(); }
 
   private slots:
     void initTestCase() {

@@ -60,7 +60,8 @@ MainWindow::MainWindow(const MainWindowOptions& options, QWidget* parent)
                         : [sleeper = new AnsweringSleep(this)](int ms) { sleeper->sleep(ms); }),
       aboutScrollDuration_(options.aboutScrollDuration) {
     ui_->setupUi(this);
-    dressOnBlack(ui_->clientArea);
+    dressOnBlack(ui_->clientArea, {ui_->LabelGameOver, ui_->LabelGameOver2, ui_->LabelGameOver3},
+                 {ui_->Panel1, ui_->Panel2, ui_->Panel3});
     connectControls();
     sizeLabelsToText(this);
     // Of each group of radio buttons only the selected one is a tab stop,

@@ -48,7 +48,7 @@ void timeReadings(const char* name, Controllers& controllers, Between between) {
 
 int main() {
     int keys = 0;
-    Controllers controllers([&keys](int) { ++keys; }, [] { return true; });
+    Controllers controllers([&keys](quillbar::Turn) { ++keys; }, [] { return true; });
     const auto start = Clock::now();
     controllers.prepare();
     std::printf("load SDL and start its game controllers: %.2f ms (%s)\n",

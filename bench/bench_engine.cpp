@@ -16,16 +16,17 @@
 namespace {
 
 using quillbar::Game;
-using quillbar::GameOverLabel;
-using quillbar::Radio;
+using quillbar::GameOverOf;
+using quillbar::Maze;
+using quillbar::Opponent;
+using quillbar::Snake;
 using quillbar::Sound;
 using quillbar::StatField;
-
-enum class Mode { OnePlayer, TwoPlayers, StrongComputer, WeakComputer };
+using quillbar::Turn;
 
 class SilentPresentation final : public quillbar::Presentation {
   public:
-    explicit SilentPresentation(Mode mode) : mode_(mode) {}
+    explicit SilentPresentation(Opponent opponent) : opponent_(opponent) {}
 
     bool gameOver = false;
 
@@ -33,24 +34,14 @@ class SilentPresentation final : public quillbar::Presentation {
     void showNumber(StatField /*field*/, std::int32_t value) override {
         benchmark::DoNotOptimize(value);
     }
-    void setGameOverLabelVisible(GameOverLabel /*label*/, bool /*visible*/) override {}
+    void setGameOverVisible(GameOverOf /*whose*/, bool /*visible*/) override {}
     void setTimerEnabled(bool enabled) override {
         if (!enabled) {
             gameOver = true;
         }
     }
-    bool isRadioChecked(Radio radio) override {
-        switch (radio) {
-            case Radio::Player2:
-                return mode_ == Mode::TwoPlayers;
-            case Radio::Computer:
-                return mode_ == Mode::StrongComputer;
-            case Radio::Computer2:
-                return mode_ == Mode::WeakComputer;
-            default:
-                return false;  // no maze
-        }
-    }
+    Opponent opponent() override { return opponent_; }
+    Maze maze() override { return Maze::None; }
     void showHighScoreWindow(std::int32_t /*score*/) override {}
     void processMessages() override {}
     void wait(int /*milliseconds*/) override {}
@@ -58,7 +49,7 @@ class SilentPresentation final : public quillbar::Presentation {
     void playSound(Sound /*sound*/) override {}
 
   private:
-    Mode mode_;
+    Opponent opponent_;
 };
 
 // A small xorshift generator for the players' keys, apart from the game's
@@ -76,28 +67,26 @@ class KeyPicker {
     std::uint32_t state_ = 2463534242U;
 };
 
-void BM_GameStep(benchmark::State& state, Mode mode) {
-    SilentPresentation screen(mode);
+void BM_GameStep(benchmark::State& state, Opponent opponent) {
+    SilentPresentation screen(opponent);
     quillbar::MersenneRandom random;
     random.seed(20240601U);
     Game game(screen, random);
     game.changeLevel(5);
     game.startGame();
     KeyPicker keys;
-    static constexpr int kFirstKeys[] = {quillbar::kKeyUp, quillbar::kKeyRight, quillbar::kKeyDown,
-                                         quillbar::kKeyLeft};
-    static constexpr int kSecondKeys[] = {quillbar::kKeyNumpad8, quillbar::kKeyNumpad6,
-                                          quillbar::kKeyNumpad2, quillbar::kKeyNumpad4};
+    static constexpr quillbar::Direction kTurns[] = {quillbar::DirUp, quillbar::DirRight,
+                                                     quillbar::DirDown, quillbar::DirLeft};
     std::int64_t games = 1;
 
     for (auto _ : state) {
         // About one turn in eight steps for each human player.
         const std::uint32_t roll = keys.next();
         if ((roll & 7U) == 0) {
-            game.keyDown(kFirstKeys[(roll >> 3U) & 3U]);
+            game.keyPressed(Turn{Snake::One, kTurns[(roll >> 3U) & 3U]});
         }
-        if (mode == Mode::TwoPlayers && ((roll >> 5U) & 7U) == 0) {
-            game.keyDown(kSecondKeys[(roll >> 8U) & 3U]);
+        if (opponent == Opponent::SecondPlayer && ((roll >> 5U) & 7U) == 0) {
+            game.keyPressed(Turn{Snake::Two, kTurns[(roll >> 8U) & 3U]});
         }
         game.gameStep();
         if (screen.gameOver) {
@@ -112,9 +101,10 @@ void BM_GameStep(benchmark::State& state, Mode mode) {
         benchmark::Counter(static_cast<double>(state.iterations()) / static_cast<double>(games));
 }
 
-BENCHMARK_CAPTURE(BM_GameStep, OnePlayer, Mode::OnePlayer)->Unit(benchmark::kNanosecond);
-BENCHMARK_CAPTURE(BM_GameStep, TwoPlayers, Mode::TwoPlayers)->Unit(benchmark::kNanosecond);
-BENCHMARK_CAPTURE(BM_GameStep, StrongComputer, Mode::StrongComputer)->Unit(benchmark::kNanosecond);
-BENCHMARK_CAPTURE(BM_GameStep, WeakComputer, Mode::WeakComputer)->Unit(benchmark::kNanosecond);
+BENCHMARK_CAPTURE(BM_GameStep, OnePlayer, Opponent::None)->Unit(benchmark::kNanosecond);
+BENCHMARK_CAPTURE(BM_GameStep, TwoPlayers, Opponent::SecondPlayer)->Unit(benchmark::kNanosecond);
+BENCHMARK_CAPTURE(BM_GameStep, StrongComputer, Opponent::StrongComputer)
+    ->Unit(benchmark::kNanosecond);
+BENCHMARK_CAPTURE(BM_GameStep, WeakComputer, Opponent::WeakComputer)->Unit(benchmark::kNanosecond);
 
 }  // namespace

@@ -71,7 +71,7 @@ class Sweep : public QObject {
     }
 
     void afterRepaint() {
-        const quillbar::SnakeState& snake = window_.game().state.snakeOne;
+        const quillbar::SnakeState& snake = window_.game().state().snakeOne;
         if (snake.headX == lastX_ && snake.headY == lastY_) {
             return;  // not a step: the window was painted again
         }
@@ -145,7 +145,9 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     VirtualPad pad;
-    const std::unique_ptr<MainWindow> window = createMainWindow();
+    SoundPlayer sound;
+    Controllers controllers;
+    const std::unique_ptr<MainWindow> window = createMainWindow(sound, controllers);
     window->findChild<QSlider*>()->setValue(kLevel);
     Sweep sweep(*window, pad);
     window->board()->installEventFilter(&sweep);

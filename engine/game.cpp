@@ -55,6 +55,19 @@ void moveHead(SnakeState& snake, std::int32_t direction) {
     }
 }
 
+// Whether the opponent plays with the second snake.
+bool hasSecondSnake(Opponent opponent) {
+    switch (opponent) {
+        case Opponent::None:
+            return false;
+        case Opponent::SecondPlayer:
+        case Opponent::StrongComputer:
+        case Opponent::WeakComputer:
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::int32_t nextHeading(const SnakeState& snake) {
@@ -83,20 +96,16 @@ void Game::startGame() {
     placeFood();
     placePoison();
     initSnakeOne();
-    // Three separate questions; the buttons share one group, so at most one
-    // of them lays out the second snake.
-    if (presentation_.isRadioChecked(Radio::Player2)) {
-        initSnakeTwo();
-    }
-    if (presentation_.isRadioChecked(Radio::Computer)) {
-        initSnakeTwo();
-    }
-    if (presentation_.isRadioChecked(Radio::Computer2)) {
-        initSnakeTwo();
+    // One question per opponent with a second snake, each asked on its own;
+    // the choices share one group, so at most one lays out the second snake.
+    for (const Opponent opponent : kOpponents) {
+        if (hasSecondSnake(opponent) && presentation_.opponent() == opponent) {
+            initSnakeTwo();
+        }
     }
     presentation_.drawBoard();
-    state.timeOne = 0;
-    state.timeTwo = 0;
+    state_.timeOne = 0;
+    state_.timeTwo = 0;
     // The walls go into the board after the drawing: they show at the next
     // one, although a snake collides with them at once.
     buildMazes();
@@ -105,20 +114,20 @@ void Game::startGame() {
 void Game::clearBoard() {
     for (std::int32_t x = 0; x < kBoardSize; ++x) {
         for (std::int32_t y = 0; y < kBoardSize; ++y) {
-            state.board[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] = CellEmpty;
+            state_.board[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] = CellEmpty;
         }
     }
-    state.snakeOne.bodyX.fill(-1);
-    state.snakeOne.bodyY.fill(-1);
+    state_.snakeOne.bodyX.fill(-1);
+    state_.snakeOne.bodyY.fill(-1);
     presentation_.drawBoard();
 }
 
 void Game::placeFood() {
-    place(state.foodPerPlacement, CellFood, CellPoison, state.foodX, state.foodY);
+    place(state_.foodPerPlacement, CellFood, CellPoison, state_.foodX, state_.foodY);
 }
 
 void Game::placePoison() {
-    place(state.poisonPerPlacement, CellPoison, CellFood, state.poisonX, state.poisonY);
+    place(state_.poisonPerPlacement, CellPoison, CellFood, state_.poisonX, state_.poisonY);
 }
 
 // Each attempt draws x, then y. A cell holding the first snake, a wall or the
@@ -139,7 +148,7 @@ void Game::place(std::int32_t count, CellKind kind, CellKind otherItem, std::int
         return cell == CellSnakeOne || cell == otherItem || cell == CellMaze;
     };
     std::int64_t rejecting = 0;
-    for (const auto& column : state.board) {
+    for (const auto& column : state_.board) {
         for (std::int32_t cell : column) {
             rejecting += rejects(cell) ? 1 : 0;
         }
@@ -168,7 +177,7 @@ void Game::place(std::int32_t count, CellKind kind, CellKind otherItem, std::int
         drawnX = randomInt(kBoardSize);
         drawnY = randomInt(kBoardSize);
         auto& cell =
-            state.board[static_cast<std::size_t>(drawnX)][static_cast<std::size_t>(drawnY)];
+            state_.board[static_cast<std::size_t>(drawnX)][static_cast<std::size_t>(drawnY)];
         if (rejects(cell)) {
             outstanding += count;
         } else {
@@ -181,7 +190,7 @@ void Game::place(std::int32_t count, CellKind kind, CellKind otherItem, std::int
 }
 
 void Game::initSnakeOne() {
-    SnakeState& snake = state.snakeOne;
+    SnakeState& snake = state_.snakeOne;
     snake.prevDirection = DirRight;
     snake.direction = randomInt(2) == 0 ? DirUp : DirDown;
     layOutSnake(snake, 11, 5, CellSnakeOne);
@@ -189,7 +198,7 @@ void Game::initSnakeOne() {
 }
 
 void Game::initSnakeTwo() {
-    SnakeState& snake = state.snakeTwo;
+    SnakeState& snake = state_.snakeTwo;
     snake.prevDirection = DirRight;
     snake.direction = randomInt(2) == 0 ? DirUp : DirDown;
     layOutSnake(snake, 9, 21, CellSnakeTwo);
@@ -203,7 +212,7 @@ void Game::layOutSnake(SnakeState& snake, std::int32_t headX, std::int32_t headY
     snake.length = 5;
     for (std::int32_t i = 0; i < snake.length; ++i) {
         const auto index = static_cast<std::size_t>(i);
-        state.board[static_cast<std::size_t>(headX + i)][static_cast<std::size_t>(headY)] = kind;
+        state_.board[static_cast<std::size_t>(headX + i)][static_cast<std::size_t>(headY)] = kind;
         snake.bodyX[index] = headX + i;
         snake.bodyY[index] = headY;
     }
@@ -211,13 +220,12 @@ void Game::layOutSnake(SnakeState& snake, std::int32_t headX, std::int32_t headY
     snake.tailY = headY;
 }
 
+// One question per maze with walls, each asked on its own.
 void Game::buildMazes() {
-    constexpr Radio kMazeButtons[kMazeCount] = {Radio::Maze1, Radio::Maze2, Radio::Maze3,
-                                                Radio::Maze4, Radio::Maze5};
-    for (int maze = 1; maze <= kMazeCount; ++maze) {
-        if (presentation_.isRadioChecked(kMazeButtons[maze - 1])) {
+    for (const Maze maze : kMazes) {
+        if (maze != Maze::None && presentation_.maze() == maze) {
             for (const MazeCell& wall : mazeCells(maze)) {
-                state.board[static_cast<std::size_t>(wall.x)][static_cast<std::size_t>(wall.y)] =
+                state_.board[static_cast<std::size_t>(wall.x)][static_cast<std::size_t>(wall.y)] =
                     CellMaze;
             }
         }
@@ -228,46 +236,62 @@ void Game::buildMazes() {
 // The step
 
 std::int32_t Game::score(std::int32_t length) const {
-    return (length - 5) * state.level;
+    return (length - 5) * state_.level;
 }
 
 void Game::gameStep() {
-    presentation_.setGameOverLabelVisible(GameOverLabel::PlayerOne, false);
-    presentation_.setGameOverLabelVisible(GameOverLabel::PlayerTwo, false);
-    presentation_.setGameOverLabelVisible(GameOverLabel::Computer, false);
-    ++state.timeOne;
-    presentation_.showNumber(StatField::Time, state.timeOne);
-    state.scoreOne = score(state.snakeOne.length);
-    presentation_.showNumber(StatField::Length1, state.snakeOne.length);
-    presentation_.showNumber(StatField::Score, state.scoreOne);
+    presentation_.setGameOverVisible(GameOverOf::PlayerOne, false);
+    presentation_.setGameOverVisible(GameOverOf::PlayerTwo, false);
+    presentation_.setGameOverVisible(GameOverOf::Computer, false);
+    ++state_.timeOne;
+    presentation_.showNumber(StatField::TimeOne, state_.timeOne);
+    state_.scoreOne = score(state_.snakeOne.length);
+    presentation_.showNumber(StatField::LengthOne, state_.snakeOne.length);
+    presentation_.showNumber(StatField::ScoreOne, state_.scoreOne);
     moveSnake(Mover::PlayerOne);
     presentation_.drawBoard();
 
-    if (presentation_.isRadioChecked(Radio::Player2)) {
-        ++state.timeTwo;
-        presentation_.showNumber(StatField::Time3, state.timeTwo);
-        state.scoreTwo = score(state.snakeTwo.length);
-        presentation_.showNumber(StatField::Length2, state.snakeTwo.length);
-        presentation_.showNumber(StatField::Score2, state.scoreTwo);
-        moveSnake(Mover::PlayerTwo);
-        presentation_.drawBoard();
-        // Puts back a head whose cell an item or the tail clearing replaced
-        // during the move; it shows at the next drawing.
-        const SnakeState& two = state.snakeTwo;
-        state.board[static_cast<std::size_t>(two.headX)][static_cast<std::size_t>(two.headY)] =
-            CellSnakeTwo;
+    // One question per opponent with a second snake, each asked afresh: a
+    // game over during one opponent's move lets the player choose another,
+    // which then moves in this same step.
+    for (const Opponent opponent : kOpponents) {
+        if (hasSecondSnake(opponent) && presentation_.opponent() == opponent) {
+            moveSecondSnake(opponent);
+        }
     }
-    if (presentation_.isRadioChecked(Radio::Computer)) {
-        moveStrongComputer();
-    }
-    if (presentation_.isRadioChecked(Radio::Computer2)) {
-        moveWeakComputer();
+}
+
+void Game::moveSecondSnake(Opponent opponent) {
+    switch (opponent) {
+        case Opponent::None:
+            break;
+        case Opponent::SecondPlayer: {
+            ++state_.timeTwo;
+            presentation_.showNumber(StatField::TimeTwo, state_.timeTwo);
+            state_.scoreTwo = score(state_.snakeTwo.length);
+            presentation_.showNumber(StatField::LengthTwo, state_.snakeTwo.length);
+            presentation_.showNumber(StatField::ScoreTwo, state_.scoreTwo);
+            moveSnake(Mover::PlayerTwo);
+            presentation_.drawBoard();
+            // Puts back a head whose cell an item or the tail clearing
+            // replaced during the move; it shows at the next drawing.
+            const SnakeState& two = state_.snakeTwo;
+            state_.board[static_cast<std::size_t>(two.headX)][static_cast<std::size_t>(two.headY)] =
+                CellSnakeTwo;
+            break;
+        }
+        case Opponent::StrongComputer:
+            moveStrongComputer();
+            break;
+        case Opponent::WeakComputer:
+            moveWeakComputer();
+            break;
     }
 }
 
 void Game::moveSnake(Mover mover) {
     const bool first = mover == Mover::PlayerOne;
-    SnakeState& snake = first ? state.snakeOne : state.snakeTwo;
+    SnakeState& snake = first ? state_.snakeOne : state_.snakeTwo;
     const GameOverFn outRoutine = first ? &Game::gameOverOne : &Game::gameOverTwo;
 
     applyReversalGuard(snake);
@@ -296,31 +320,31 @@ void Game::moveWeakComputer() {
 }
 
 void Game::moveComputer(Computer computer) {
-    SnakeState& snake = state.snakeTwo;
-    ++state.timeTwo;
+    SnakeState& snake = state_.snakeTwo;
+    ++state_.timeTwo;
     // The computer marks its head first: a placement may have put an item
     // on it since its last move.
     headCell(snake) = CellSnakeTwo;
-    presentation_.showNumber(StatField::Time3, state.timeTwo);
-    state.scoreTwo = score(snake.length);
-    presentation_.showNumber(StatField::Length2, snake.length);
-    presentation_.showNumber(StatField::Score2, state.scoreTwo);
+    presentation_.showNumber(StatField::TimeTwo, state_.timeTwo);
+    state_.scoreTwo = score(snake.length);
+    presentation_.showNumber(StatField::LengthTwo, snake.length);
+    presentation_.showNumber(StatField::ScoreTwo, state_.scoreTwo);
     applyReversalGuard(snake);
 
     std::int32_t weakChoice = DirUp;
     if (computer == Computer::Strong) {
         // Later comparisons win: vertical moves until the food's row is
         // reached, then horizontal ones. Never across an edge.
-        if (snake.headX > state.foodX) {
+        if (snake.headX > state_.foodX) {
             snake.direction = DirLeft;
         }
-        if (snake.headX < state.foodX) {
+        if (snake.headX < state_.foodX) {
             snake.direction = DirRight;
         }
-        if (snake.headY < state.foodY) {
+        if (snake.headY < state_.foodY) {
             snake.direction = DirDown;
         }
-        if (snake.headY > state.foodY) {
+        if (snake.headY > state_.foodY) {
             snake.direction = DirUp;
         }
         moveHead(snake, snake.direction);
@@ -364,7 +388,7 @@ void Game::completeMove(SnakeState& snake, CellKind kind, GameOverFn outRoutine,
         (this->*outRoutine)();
     }
     if (headCell(snake) == CellFood) {
-        state.ateFood = true;
+        state_.ateFood = true;
     }
     headCell(snake) = kind;
     shiftBody(snake);
@@ -372,13 +396,13 @@ void Game::completeMove(SnakeState& snake, CellKind kind, GameOverFn outRoutine,
     // After eating, the tail keeps the cell cleared at the last ordinary
     // move, so no live segment is lost and the snake grows by one. A snake
     // that fills its body lists eats without growing.
-    const bool grows = state.ateFood && snake.length < kMaxLength;
+    const bool grows = state_.ateFood && snake.length < kMaxLength;
     if (!grows) {
         const auto last = static_cast<std::size_t>(snake.length);
         snake.tailX = snake.bodyX[last];
         snake.tailY = snake.bodyY[last];
     }
-    if (state.ateFood) {
+    if (state_.ateFood) {
         if (sounds) {
             presentation_.playSound(Sound::Eat);
         }
@@ -387,11 +411,11 @@ void Game::completeMove(SnakeState& snake, CellKind kind, GameOverFn outRoutine,
         }
         placeFood();
         placePoison();
-        state.ateFood = false;
+        state_.ateFood = false;
     }
     snake.prevDirection = moved != nullptr ? *moved : snake.direction;
     if (onBoard(snake.tailX, snake.tailY)) {
-        state.board[static_cast<std::size_t>(snake.tailX)][static_cast<std::size_t>(snake.tailY)] =
+        state_.board[static_cast<std::size_t>(snake.tailX)][static_cast<std::size_t>(snake.tailY)] =
             CellEmpty;
     }
 }
@@ -408,7 +432,7 @@ void Game::shiftBody(SnakeState& snake) {
 }
 
 std::int32_t& Game::headCell(const SnakeState& snake) {
-    return state
+    return state_
         .board[static_cast<std::size_t>(snake.headX)][static_cast<std::size_t>(snake.headY)];
 }
 
@@ -416,43 +440,43 @@ std::int32_t& Game::headCell(const SnakeState& snake) {
 // Game over and the best score
 
 void Game::gameOverOne() {
-    gameOver(GameOverLabel::PlayerOne, true);
+    gameOver(GameOverOf::PlayerOne, true);
 }
 
 void Game::gameOverTwo() {
-    gameOver(GameOverLabel::PlayerTwo, true);
+    gameOver(GameOverOf::PlayerTwo, true);
 }
 
 void Game::gameOverComputer() {
-    gameOver(GameOverLabel::Computer, false);
+    gameOver(GameOverOf::Computer, false);
 }
 
-// Stops the timer, blinks the label five times (pending messages are handled
+// Stops the timer, blinks the Game Over five times (pending messages are handled
 // after each change, so other handlers can run here), holds the screen for two
 // seconds, then raises the best score. A best score taken from the second
 // snake opens the New High Score window only for a human player. The windows
 // are told when all this is done.
-void Game::gameOver(GameOverLabel label, bool secondScoreOpensWindow) {
+void Game::gameOver(GameOverOf whose, bool secondScoreOpensWindow) {
     presentation_.setTimerEnabled(false);
     for (int blink = 0; blink < 5; ++blink) {
         for (const bool visible : {true, false, true}) {
             presentation_.wait(50);
-            presentation_.setGameOverLabelVisible(label, visible);
+            presentation_.setGameOverVisible(whose, visible);
             presentation_.processMessages();
         }
     }
     presentation_.wait(2000);
 
-    if (state.scoreOne > state.highScore) {
-        state.highScore = state.scoreOne;
-        presentation_.showNumber(StatField::HighScore, state.highScore);
-        presentation_.showHighScoreWindow(state.highScore);
+    if (state_.scoreOne > state_.highScore) {
+        state_.highScore = state_.scoreOne;
+        presentation_.showNumber(StatField::BestScore, state_.highScore);
+        presentation_.showHighScoreWindow(state_.highScore);
     }
-    if (state.scoreTwo > state.highScore) {
-        state.highScore = state.scoreTwo;
-        presentation_.showNumber(StatField::HighScore, state.highScore);
+    if (state_.scoreTwo > state_.highScore) {
+        state_.highScore = state_.scoreTwo;
+        presentation_.showNumber(StatField::BestScore, state_.highScore);
         if (secondScoreOpensWindow) {
-            presentation_.showHighScoreWindow(state.highScore);
+            presentation_.showHighScoreWindow(state_.highScore);
         }
     }
     presentation_.gameOverSequenceEnded();
@@ -461,47 +485,32 @@ void Game::gameOver(GameOverLabel label, bool secondScoreOpensWindow) {
 // ---------------------------------------------------------------------------
 // Input
 
-void Game::keyDown(int virtualKey) {
-    switch (virtualKey) {
-        case kKeyNumpad4:
-            state.snakeTwo.direction = DirLeft;
-            break;
-        case kKeyNumpad6:
-            state.snakeTwo.direction = DirRight;
-            break;
-        case kKeyNumpad8:
-            state.snakeTwo.direction = DirUp;
-            break;
-        case kKeyNumpad2:
-            state.snakeTwo.direction = DirDown;
-            break;
-        case kKeyLeft:
-            state.snakeOne.direction = DirLeft;
-            break;
-        case kKeyRight:
-            state.snakeOne.direction = DirRight;
-            break;
-        case kKeyUp:
-            state.snakeOne.direction = DirUp;
-            break;
-        case kKeyDown:
-            state.snakeOne.direction = DirDown;
-            break;
-        default:
-            break;
+void Game::keyPressed(std::optional<Turn> turn) {
+    if (turn) {
+        steer(turn->snake, turn->direction);
     }
-    presentation_.showNumber(StatField::Length1, state.snakeOne.length);
-    presentation_.showNumber(StatField::Length2, state.snakeTwo.length);
+    presentation_.showNumber(StatField::LengthOne, state_.snakeOne.length);
+    presentation_.showNumber(StatField::LengthTwo, state_.snakeTwo.length);
 }
 
-void Game::steerSnakeTwo(Direction direction) {
-    state.snakeTwo.direction = direction;
+void Game::steer(Snake which, Direction direction) {
+    snakeOf(which).direction = direction;
 }
 
-void Game::changeLevel(std::int32_t position) {
-    state.level = position;
-    state.poisonPerPlacement = state.level - 4;
-    state.foodPerPlacement = state.level >= 5 ? 1 : 6 - state.level;
+SnakeState& Game::snakeOf(Snake which) {
+    switch (which) {
+        case Snake::One:
+            return state_.snakeOne;
+        case Snake::Two:
+            return state_.snakeTwo;
+    }
+    return state_.snakeOne;
+}
+
+void Game::changeLevel(std::int32_t level) {
+    state_.level = level;
+    state_.poisonPerPlacement = state_.level - 4;
+    state_.foodPerPlacement = state_.level >= 5 ? 1 : 6 - state_.level;
 }
 
 }  // namespace quillbar

@@ -1,8 +1,9 @@
 // The whole game: board, snakes, levels, scores and the rules that move them.
 //
-// One Game object holds every piece of game state. Its operations take no
-// arguments and work on that state; they reach the windows only through the
-// Presentation interface and draw their random numbers from a RandomSource.
+// One Game object holds every piece of game state. The windows read it and
+// change it only through the operations below; the game reaches the windows
+// only through the Presentation interface and draws its random numbers from a
+// RandomSource.
 //
 // Nothing here guards against re-entry, on purpose: a game-over sequence
 // processes pending window messages, so a Start, a Step or a key can run
@@ -12,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "presentation.h"
 #include "random_source.h"
@@ -90,30 +92,54 @@ struct GameState {
     bool ateFood = false;  // set and cleared within one snake's move
 };
 
-// Virtual-key codes that steer: the keypad digits (Num Lock on) steer the
-// second snake, the arrow keys the first.
-inline constexpr int kKeyNumpad2 = 98;
-inline constexpr int kKeyNumpad4 = 100;
-inline constexpr int kKeyNumpad6 = 102;
-inline constexpr int kKeyNumpad8 = 104;
-inline constexpr int kKeyLeft = 37;
-inline constexpr int kKeyUp = 38;
-inline constexpr int kKeyRight = 39;
-inline constexpr int kKeyDown = 40;
+// The two snakes a player can steer.
+enum class Snake { One, Two };
+
+// A turn asked for by a key or a controller: this snake, this heading.
+struct Turn {
+    Snake snake;
+    Direction direction;
+    friend bool operator==(const Turn&, const Turn&) = default;
+};
 
 class Game {
   public:
     Game(Presentation& presentation, RandomSource& random);
 
-    GameState state;
+    // Everything the game holds, for the windows to draw and describe.
+    const GameState& state() const { return state_; }
 
-    // 0 for n = 0, otherwise the generator's next value modulo n.
-    std::int32_t randomInt(std::int32_t n);
     // Seeds the generator from the calendar clock in whole seconds.
     void seedRandom();
 
-    // Setting up a game.
+    // Clears the board, places food and poison, lays out the snakes for the
+    // chosen opponent, starts the clock and builds the chosen maze.
     void startGame();
+
+    // One step of the game: the first snake, then the second snake's part
+    // for the chosen opponent.
+    void gameStep();
+
+    // Input. A key sets a heading (when it is a turn) and rewrites both
+    // length fields, whatever key it is; the last turn before a step counts.
+    // steer() only sets a heading: the second player's buttons.
+    void keyPressed(std::optional<Turn> turn);
+    void steer(Snake snake, Direction direction);
+    // The level control, 1 to 10: sets the level and the food and poison
+    // per placement.
+    void changeLevel(std::int32_t level);
+
+  private:
+    // The engine tests' way in, to set up boards and run single routines.
+    friend class GameTestAccess;
+
+    enum class Mover { PlayerOne, PlayerTwo };
+    enum class Computer { Strong, Weak };
+    using GameOverFn = void (Game::*)();
+
+    // 0 for n = 0, otherwise the generator's next value modulo n.
+    std::int32_t randomInt(std::int32_t n);
+
     void clearBoard();
     void placeFood();
     void placePoison();
@@ -121,26 +147,12 @@ class Game {
     void initSnakeTwo();
     void buildMazes();
 
-    // One step of the game: the first snake, then the second snake's part
-    // for the selected opponent mode.
-    void gameStep();
+    void moveSecondSnake(Opponent opponent);
     void gameOverOne();
     void gameOverTwo();
     void gameOverComputer();
     void moveStrongComputer();
     void moveWeakComputer();
-
-    // Input. A key sets a direction (if it is one of the eight steering
-    // codes) and rewrites both length fields; a player-2 button sets the
-    // second snake's direction; the level control sets the level settings.
-    void keyDown(int virtualKey);
-    void steerSnakeTwo(Direction direction);
-    void changeLevel(std::int32_t position);
-
-  private:
-    enum class Mover { PlayerOne, PlayerTwo };
-    enum class Computer { Strong, Weak };
-    using GameOverFn = void (Game::*)();
 
     void moveSnake(Mover mover);
     void moveComputer(Computer computer);
@@ -148,12 +160,14 @@ class Game {
                       const std::int32_t* moved);
     void shiftBody(SnakeState& snake);
     std::int32_t& headCell(const SnakeState& snake);
-    void gameOver(GameOverLabel label, bool secondScoreOpensWindow);
+    void gameOver(GameOverOf whose, bool secondScoreOpensWindow);
     void place(std::int32_t count, CellKind kind, CellKind otherItem, std::int32_t& drawnX,
                std::int32_t& drawnY);
     void layOutSnake(SnakeState& snake, std::int32_t headX, std::int32_t headY, CellKind kind);
     std::int32_t score(std::int32_t length) const;
+    SnakeState& snakeOf(Snake which);
 
+    GameState state_;
     Presentation& presentation_;
     RandomSource& random_;
 };

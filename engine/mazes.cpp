@@ -85,16 +85,44 @@ std::vector<MazeCell> wallsOf(const Picture& picture) {
     return cells;
 }
 
+// The picture of each maze; none for Maze::None.
+const Picture* pictureOf(Maze maze) {
+    switch (maze) {
+        case Maze::None:
+            return nullptr;
+        case Maze::Box:
+            return &kBox;
+        case Maze::Tunnel:
+            return &kTunnel;
+        case Maze::Blockade:
+            return &kBlockade;
+        case Maze::Twisted:
+            return &kTwisted;
+        case Maze::Spiral:
+            return &kSpiral;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
-std::span<const MazeCell> mazeCells(int maze) {
-    static const std::array<std::vector<MazeCell>, kMazeCount> kMazes = {
-        wallsOf(kBox), wallsOf(kTunnel), wallsOf(kBlockade), wallsOf(kTwisted), wallsOf(kSpiral),
-    };
-    if (maze < 1 || maze > kMazeCount) {
-        return {};
+std::span<const MazeCell> mazeCells(Maze maze) {
+    // The walls of every maze, read from its picture once, in kMazes' order.
+    static const std::array<std::vector<MazeCell>, kMazes.size()> kWalls = [] {
+        std::array<std::vector<MazeCell>, kMazes.size()> walls;
+        for (std::size_t i = 0; i < kMazes.size(); ++i) {
+            if (const Picture* picture = pictureOf(kMazes[i])) {
+                walls[i] = wallsOf(*picture);
+            }
+        }
+        return walls;
+    }();
+    for (std::size_t i = 0; i < kMazes.size(); ++i) {
+        if (kMazes[i] == maze) {
+            return kWalls[i];
+        }
     }
-    return kMazes[static_cast<std::size_t>(maze - 1)];
+    return {};
 }
 
 }  // namespace quillbar

@@ -1,19 +1,33 @@
-// The five wall layouts that a game can be played on.
+// The wall layouts that a game can be played on.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 
 namespace quillbar {
+
+// Every choice over it is a switch without a default, so the compiler names
+// each place a new maze must be handled.
+enum class Maze {
+    None,
+    Box,
+    Tunnel,
+    Blockade,
+    Twisted,
+    Spiral,
+};
+
+// Every maze, in the order the game asks about them.
+inline constexpr std::array kMazes = {Maze::None,     Maze::Box,     Maze::Tunnel,
+                                      Maze::Blockade, Maze::Twisted, Maze::Spiral};
 
 struct MazeCell {
     std::int8_t x;
     std::int8_t y;
 };
 
-inline constexpr int kMazeCount = 5;
-
-// The wall cells of maze 1 (Box) to 5 (Spiral), in row order.
-std::span<const MazeCell> mazeCells(int maze);
+// The wall cells of a maze, in row order; none for Maze::None.
+std::span<const MazeCell> mazeCells(Maze maze);
 
 }  // namespace quillbar

@@ -4,41 +4,43 @@
 // with a recording fake. Nothing here includes a window toolkit.
 #pragma once
 
+#include <array>
 #include <cstdint>
+
+#include "mazes.h"
 
 namespace quillbar {
 
-// The seven statistics fields of the main window.
+// The seven numbers the game shows beside the board.
 enum class StatField {
-    Time,       // EditTime: steps of the first snake
-    Length1,    // EditLength1
-    Score,      // EditScore
-    Time3,      // EditTime3: steps of the second snake
-    Length2,    // EditLength2
-    Score2,     // EditScore2
-    HighScore,  // EditHighScore
+    TimeOne,    // steps of the first snake
+    LengthOne,  // length of the first snake
+    ScoreOne,   // score of the first snake
+    TimeTwo,    // steps of the second snake
+    LengthTwo,  // length of the second snake
+    ScoreTwo,   // score of the second snake
+    BestScore,  // the best score of the session
 };
 
-// The three game-over labels laid over the board.
-enum class GameOverLabel {
-    PlayerOne,  // LabelGameOver
-    PlayerTwo,  // LabelGameOver2
-    Computer,   // LabelGameOver3
+// Whose "Game Over" shows over the board.
+enum class GameOverOf {
+    PlayerOne,
+    PlayerTwo,
+    Computer,
 };
 
-// The radio buttons that the engine asks. RadioPlayer1 and RadioNoMaze are
-// never asked: their being selected means that none of the others of their
-// group is.
-enum class Radio {
-    Player2,    // RadioPlayer2
-    Computer,   // RadioComputer: the strong computer
-    Computer2,  // RadioComputer2: the weak computer
-    Maze1,      // RadioMaze1: Box
-    Maze2,      // RadioMaze2: Tunnel
-    Maze3,      // RadioMaze3: Blockade
-    Maze4,      // RadioMaze4: Twisted
-    Maze5,      // RadioMaze5: Spiral
+// Who plays against the first snake. Every choice over it is a switch without
+// a default, so the compiler names each place a new opponent must be handled.
+enum class Opponent {
+    None,            // one player alone
+    SecondPlayer,    // two players: the second snake steered by hand
+    StrongComputer,  // the computer steers the second snake towards the food
+    WeakComputer,    // the computer moves the second snake up or right at random
 };
+
+// Every opponent, in the order the game asks about them.
+inline constexpr std::array kOpponents = {Opponent::None, Opponent::SecondPlayer,
+                                          Opponent::StrongComputer, Opponent::WeakComputer};
 
 enum class Sound {
     Eat,   // "eat.wav"
@@ -53,9 +55,13 @@ class Presentation {
     // picture cannot be read; the engine lets the error pass.
     virtual void drawBoard() = 0;
     virtual void showNumber(StatField field, std::int32_t value) = 0;
-    virtual void setGameOverLabelVisible(GameOverLabel label, bool visible) = 0;
+    virtual void setGameOverVisible(GameOverOf whose, bool visible) = 0;
     virtual void setTimerEnabled(bool enabled) = 0;
-    virtual bool isRadioChecked(Radio radio) = 0;
+    // The settings as the player has chosen them at this moment. The game
+    // asks afresh at each decision, so a choice changed during a game counts
+    // from the next question on.
+    virtual Opponent opponent() = 0;
+    virtual Maze maze() = 0;
     // Shows the New High Score window without waiting, then sets its score.
     virtual void showHighScoreWindow(std::int32_t score) = 0;
     // Handles every pending input and paint request once; handlers may run

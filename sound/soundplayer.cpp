@@ -47,7 +47,13 @@ constexpr microseconds kLeadIn{100'000};  // silence ahead of a new stream's fir
 constexpr auto kExitWait = std::chrono::seconds(1);
 
 const char* fileName(quillbar::Sound sound) {
-    return sound == quillbar::Sound::Eat ? "eat.wav" : "ouch.wav";
+    switch (sound) {
+        case quillbar::Sound::Eat:
+            return "eat.wav";
+        case quillbar::Sound::Ouch:
+            return "ouch.wav";
+    }
+    return "ouch.wav";
 }
 
 // The format of the game's own sounds. The stream is opened for it as soon as

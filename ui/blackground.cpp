@@ -121,7 +121,8 @@ int BlackGroundStyle::pixelMetric(PixelMetric metric, const QStyleOption* option
     }
 }
 
-void dressOnBlack(QScrollArea* area) {
+void dressOnBlack(QScrollArea* area, std::initializer_list<QLabel*> gameOverLabels,
+                  std::initializer_list<QFrame*> separators) {
     QWidget* ground = area->widget();
     auto* black = new BlackFill(area);
     for (QWidget* widget : {area->viewport(), ground}) {
@@ -139,8 +140,7 @@ void dressOnBlack(QScrollArea* area) {
     for (QRadioButton* radio : ground->findChildren<QRadioButton*>()) {
         radio->setStyle(style);
     }
-    for (const char* name : {"LabelGameOver", "LabelGameOver2", "LabelGameOver3"}) {
-        auto* label = ground->findChild<QLabel*>(QLatin1String(name));
+    for (QLabel* label : gameOverLabels) {
         QFont font = label->font();
         font.setFamily(QStringLiteral("MS Sans Serif"));
         font.setBold(true);
@@ -149,8 +149,7 @@ void dressOnBlack(QScrollArea* area) {
         setColour(label, QPalette::WindowText, kGameOverRed);
         fillWith(label, kBoardSilver);
     }
-    for (const char* name : {"Panel1", "Panel2", "Panel3"}) {
-        auto* panel = ground->findChild<QFrame*>(QLatin1String(name));
+    for (QFrame* panel : separators) {
         fillWith(panel, panel->palette().color(QPalette::Button));
     }
 }

@@ -4,7 +4,10 @@
 #pragma once
 
 #include <QProxyStyle>
+#include <initializer_list>
 
+class QFrame;
+class QLabel;
 class QScrollArea;
 
 // Draws a group box as a 1-pixel grey frame whose top line runs 6 pixels
@@ -34,4 +37,5 @@ class BlackGroundStyle : public QProxyStyle {
 // area, white captions and labels in the group boxes, the game-over labels
 // in bold red on the board's silver and the statistics' separator bars in
 // the buttons' colour.
-void dressOnBlack(QScrollArea* area);
+void dressOnBlack(QScrollArea* area, std::initializer_list<QLabel*> gameOverLabels,
+                  std::initializer_list<QFrame*> separators);

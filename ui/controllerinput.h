@@ -4,10 +4,12 @@
 
 #include <functional>
 
+#include "game.h"
+
 class ControllerInput {
   public:
-    // Receives the code of each direction read, as a key's code.
-    using KeySink = std::function<void(int virtualKey)>;
+    // Receives each direction read, as a turn of the snake it steers.
+    using TurnSink = std::function<void(quillbar::Turn turn)>;
     // Whether "2 Players" is the selected mode.
     using TwoPlayers = std::function<bool()>;
 
@@ -15,7 +17,7 @@ class ControllerInput {
 
     // From now on, the directions read go to SINK, steering the snakes as
     // TWO_PLAYERS says.
-    virtual void steer(KeySink sink, TwoPlayers twoPlayers) = 0;
+    virtual void steer(TurnSink sink, TwoPlayers twoPlayers) = 0;
     // Every controller event since the last reading, in order.
     virtual void poll() = 0;
 };

@@ -100,11 +100,10 @@ int directionOfButton(int button) {
     }
 }
 
-// The key codes of each direction (Up, Right, Down, Left) for each snake.
-constexpr std::array<int, 4> kFirstSnakeKeys = {quillbar::kKeyUp, quillbar::kKeyRight,
-                                                quillbar::kKeyDown, quillbar::kKeyLeft};
-constexpr std::array<int, 4> kSecondSnakeKeys = {quillbar::kKeyNumpad8, quillbar::kKeyNumpad6,
-                                                 quillbar::kKeyNumpad2, quillbar::kKeyNumpad4};
+// A direction read (Up, Right, Down or Left) as a turn of the given snake.
+quillbar::Turn turnOf(quillbar::Snake snake, int direction) {
+    return {snake, static_cast<quillbar::Direction>(direction)};
+}
 
 }  // namespace
 
@@ -117,7 +116,7 @@ struct Controllers::State {
         int stickDirection = kNoDirection;  // where the stick last steered
     };
 
-    KeySink sink;
+    TurnSink sink;
     TwoPlayers twoPlayers;
     std::string library;
     std::thread starter;            // loads and starts SDL, once
@@ -140,13 +139,12 @@ struct Controllers::State {
     // steers the first snake.
     void steer(const Pad& pad, int direction) {
         const auto place = static_cast<std::size_t>(&pad - pads.data());
-        const auto index = static_cast<std::size_t>(direction);
         if (!twoPlayers()) {
-            sink(kFirstSnakeKeys[index]);
+            sink(turnOf(quillbar::Snake::One, direction));
         } else if (pads.size() == 1 || place == 1) {
-            sink(kSecondSnakeKeys[index]);
+            sink(turnOf(quillbar::Snake::Two, direction));
         } else if (place == 0) {
-            sink(kFirstSnakeKeys[index]);
+            sink(turnOf(quillbar::Snake::One, direction));
         }
         // A third controller and later ones wait for a place.
     }
@@ -221,12 +219,12 @@ Controllers::Controllers(std::string library) : state_(std::make_unique<State>()
     state_->library = std::move(library);
 }
 
-Controllers::Controllers(KeySink sink, TwoPlayers twoPlayers, std::string library)
+Controllers::Controllers(TurnSink sink, TwoPlayers twoPlayers, std::string library)
     : Controllers(std::move(library)) {
     steer(std::move(sink), std::move(twoPlayers));
 }
 
-void Controllers::steer(KeySink sink, TwoPlayers twoPlayers) {
+void Controllers::steer(TurnSink sink, TwoPlayers twoPlayers) {
     state_->sink = std::move(sink);
     state_->twoPlayers = std::move(twoPlayers);
 }

@@ -9,9 +9,8 @@
 // Nothing here runs on a clock of its own: the game reads the controllers at
 // every step, command and key (poll()), so a program at rest, before a game
 // or paused, never wakes up for them. Each direction read goes to the key
-// handler, with the code of an arrow for the first snake and of a keypad
-// digit for the second, in the order the controllers gave them, so the last
-// one before a step counts as for keys.
+// handler as a turn of the snake it steers, in the order the controllers gave
+// them, so the last one before a step counts as for keys.
 #pragma once
 
 #include <functional>
@@ -27,14 +26,9 @@ class Controllers : public ControllerInput {
     // How far, of 32767, the left stick must lean before it steers.
     static constexpr int kDeadZone = 12000;
 
-    // Receives the code of each direction read.
-    using KeySink = std::function<void(int virtualKey)>;
-    // Whether "2 Players" is the selected mode.
-    using TwoPlayers = std::function<bool()>;
-
     // Reads nothing before steer() names where the directions go.
     explicit Controllers(std::string library = kLibrary);
-    Controllers(KeySink sink, TwoPlayers twoPlayers, std::string library = kLibrary);
+    Controllers(TurnSink sink, TwoPlayers twoPlayers, std::string library = kLibrary);
     ~Controllers() override;
     Controllers(const Controllers&) = delete;
     Controllers& operator=(const Controllers&) = delete;
@@ -47,7 +41,7 @@ class Controllers : public ControllerInput {
     // since the last poll, in order: controllers plugged in and out, d-pad
     // presses and stick moves.
     void poll() override;
-    void steer(KeySink sink, TwoPlayers twoPlayers) override;
+    void steer(TurnSink sink, TwoPlayers twoPlayers) override;
 
     // Whether the library was loaded and started; waits for the worker.
     bool available();

@@ -27,8 +27,9 @@
 #include "steeringkeys.h"
 #include "ui_mainwindow.h"
 
-using quillbar::GameOverLabel;
-using quillbar::Radio;
+using quillbar::GameOverOf;
+using quillbar::Maze;
+using quillbar::Opponent;
 using quillbar::StatField;
 
 namespace {
@@ -55,10 +56,11 @@ MainWindow::MainWindow(SoundOutput& sound, ControllerInput& controllers,
                         ? options.wait
                         : [sleeper = new AnsweringSleep(this)](int ms) { sleeper->sleep(ms); }),
       aboutScrollDuration_(options.aboutScrollDuration) {
-    controllers_.steer([this](int virtualKey) { FormKeyDown(virtualKey); },
+    controllers_.steer([this](quillbar::Turn turn) { FormKeyDown(turn); },
                        [this] { return ui_->RadioPlayer2->isChecked(); });
     ui_->setupUi(this);
-    dressOnBlack(ui_->clientArea);
+    dressOnBlack(ui_->clientArea, {ui_->LabelGameOver, ui_->LabelGameOver2, ui_->LabelGameOver3},
+                 {ui_->Panel1, ui_->Panel2, ui_->Panel3});
     connectControls();
     sizeLabelsToText(this);
     // Of each group of radio buttons only the selected one is a tab stop,
@@ -123,33 +125,33 @@ BoardView* MainWindow::board() const {
 // What the game asks of the window
 
 void MainWindow::drawBoard() {
-    ui_->PaintBox1->drawBoard(game_.state.board);
+    ui_->PaintBox1->drawBoard(game_.state().board);
     failureReported_ = false;
-    updateBoardDescription(*ui_->PaintBox1, game_.state);
+    updateBoardDescription(*ui_->PaintBox1, game_.state());
 }
 
 void MainWindow::showNumber(StatField field, std::int32_t value) {
     QLineEdit* edit = nullptr;
     switch (field) {
-        case StatField::Time:
+        case StatField::TimeOne:
             edit = ui_->EditTime;
             break;
-        case StatField::Length1:
+        case StatField::LengthOne:
             edit = ui_->EditLength1;
             break;
-        case StatField::Score:
+        case StatField::ScoreOne:
             edit = ui_->EditScore;
             break;
-        case StatField::Time3:
+        case StatField::TimeTwo:
             edit = ui_->EditTime3;
             break;
-        case StatField::Length2:
+        case StatField::LengthTwo:
             edit = ui_->EditLength2;
             break;
-        case StatField::Score2:
+        case StatField::ScoreTwo:
             edit = ui_->EditScore2;
             break;
-        case StatField::HighScore:
+        case StatField::BestScore:
             edit = ui_->EditHighScore;
             break;
     }
@@ -157,15 +159,25 @@ void MainWindow::showNumber(StatField field, std::int32_t value) {
     changed(edit);
 }
 
-void MainWindow::setGameOverLabelVisible(GameOverLabel label, bool visible) {
-    QLabel* widget = label == GameOverLabel::PlayerOne   ? ui_->LabelGameOver
-                     : label == GameOverLabel::PlayerTwo ? ui_->LabelGameOver2
-                                                         : ui_->LabelGameOver3;
+void MainWindow::setGameOverVisible(GameOverOf whose, bool visible) {
+    QLabel* widget = gameOverLabel(whose);
     widget->setVisible(visible);
     changed(widget);
     if (visible) {
-        announceGameOver(label, widget);
+        announceGameOver(whose, widget);
     }
+}
+
+QLabel* MainWindow::gameOverLabel(GameOverOf whose) const {
+    switch (whose) {
+        case GameOverOf::PlayerOne:
+            return ui_->LabelGameOver;
+        case GameOverOf::PlayerTwo:
+            return ui_->LabelGameOver2;
+        case GameOverOf::Computer:
+            return ui_->LabelGameOver3;
+    }
+    return ui_->LabelGameOver;
 }
 
 void MainWindow::setTimerEnabled(bool enabled) {
@@ -177,26 +189,54 @@ void MainWindow::setTimerEnabled(bool enabled) {
     }
 }
 
-bool MainWindow::isRadioChecked(Radio radio) {
-    switch (radio) {
-        case Radio::Player2:
-            return ui_->RadioPlayer2->isChecked();
-        case Radio::Computer:
-            return ui_->RadioComputer->isChecked();
-        case Radio::Computer2:
-            return ui_->RadioComputer2->isChecked();
-        case Radio::Maze1:
-            return ui_->RadioMaze1->isChecked();
-        case Radio::Maze2:
-            return ui_->RadioMaze2->isChecked();
-        case Radio::Maze3:
-            return ui_->RadioMaze3->isChecked();
-        case Radio::Maze4:
-            return ui_->RadioMaze4->isChecked();
-        case Radio::Maze5:
-            return ui_->RadioMaze5->isChecked();
+Opponent MainWindow::opponent() {
+    for (const Opponent opponent : quillbar::kOpponents) {
+        if (radioOf(opponent)->isChecked()) {
+            return opponent;
+        }
     }
-    return false;
+    return Opponent::None;
+}
+
+Maze MainWindow::maze() {
+    for (const Maze maze : quillbar::kMazes) {
+        if (radioOf(maze)->isChecked()) {
+            return maze;
+        }
+    }
+    return Maze::None;
+}
+
+QRadioButton* MainWindow::radioOf(Opponent opponent) const {
+    switch (opponent) {
+        case Opponent::None:
+            return ui_->RadioPlayer1;
+        case Opponent::SecondPlayer:
+            return ui_->RadioPlayer2;
+        case Opponent::StrongComputer:
+            return ui_->RadioComputer;
+        case Opponent::WeakComputer:
+            return ui_->RadioComputer2;
+    }
+    return ui_->RadioPlayer1;
+}
+
+QRadioButton* MainWindow::radioOf(Maze maze) const {
+    switch (maze) {
+        case Maze::None:
+            return ui_->RadioNoMaze;
+        case Maze::Box:
+            return ui_->RadioMaze1;
+        case Maze::Tunnel:
+            return ui_->RadioMaze2;
+        case Maze::Blockade:
+            return ui_->RadioMaze3;
+        case Maze::Twisted:
+            return ui_->RadioMaze4;
+        case Maze::Spiral:
+            return ui_->RadioMaze5;
+    }
+    return ui_->RadioNoMaze;
 }
 
 void MainWindow::showHighScoreWindow(std::int32_t score) {
@@ -266,8 +306,8 @@ void MainWindow::FormPaint() {
     guarded([this] { drawBoard(); }, Origin::Clock);
 }
 
-void MainWindow::FormKeyDown(int virtualKey) {
-    guarded([this, virtualKey] { game_.keyDown(virtualKey); });
+void MainWindow::FormKeyDown(std::optional<quillbar::Turn> turn) {
+    guarded([this, turn] { game_.keyPressed(turn); });
 }
 
 void MainWindow::ButtonBeginClick() {
@@ -315,25 +355,25 @@ void MainWindow::Timer1Timer() {
 }
 
 void MainWindow::ButtonUpClick() {
-    guarded([this] { game_.steerSnakeTwo(quillbar::DirUp); });
+    guarded([this] { game_.steer(quillbar::Snake::Two, quillbar::DirUp); });
 }
 
 void MainWindow::ButtonRightClick() {
-    guarded([this] { game_.steerSnakeTwo(quillbar::DirRight); });
+    guarded([this] { game_.steer(quillbar::Snake::Two, quillbar::DirRight); });
 }
 
 void MainWindow::ButtonDownClick() {
-    guarded([this] { game_.steerSnakeTwo(quillbar::DirDown); });
+    guarded([this] { game_.steer(quillbar::Snake::Two, quillbar::DirDown); });
 }
 
 void MainWindow::ButtonLeftClick() {
-    guarded([this] { game_.steerSnakeTwo(quillbar::DirLeft); });
+    guarded([this] { game_.steer(quillbar::Snake::Two, quillbar::DirLeft); });
 }
 
 void MainWindow::TrackBarLevelChange() {
     guarded([this] {
         game_.changeLevel(ui_->TrackBarLevel->value());
-        ui_->EditLevel->setText(QString::number(game_.state.level));
+        ui_->EditLevel->setText(QString::number(game_.state().level));
     });
 }
 
@@ -386,8 +426,8 @@ void MainWindow::focusSink() {
 // One sequence shows its label ten times, with short gaps between; the
 // label's text is announced at its first showing, and again only in a later
 // sequence. The notice is made at the first game over, beside the labels.
-void MainWindow::announceGameOver(GameOverLabel label, QLabel* widget) {
-    bool& announced = gameOverAnnounced_[static_cast<std::size_t>(label)];
+void MainWindow::announceGameOver(GameOverOf whose, QLabel* widget) {
+    bool& announced = gameOverAnnounced_[static_cast<std::size_t>(whose)];
     if (!announced) {
         announced = true;
         if (gameOverNotice_ == nullptr) {
@@ -423,7 +463,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         const bool firstReceiver = widget == focus || (focus == nullptr && widget == this);
         if (widget != nullptr && widget->window() == this && firstReceiver) {
             const auto* key = static_cast<QKeyEvent*>(event);
-            FormKeyDown(virtualKeyOf(*key));
+            FormKeyDown(turnOf(*key));
         }
     }
     return QMainWindow::eventFilter(watched, event);

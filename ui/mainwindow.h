@@ -8,6 +8,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "controllerinput.h"
@@ -27,6 +28,7 @@ class HighScoreWindow;
 class InstructionsWindow;
 class QLabel;
 class QLineEdit;
+class QRadioButton;
 class QTimer;
 class SpokenNotice;
 
@@ -62,9 +64,10 @@ class MainWindow : public QMainWindow, public quillbar::Presentation {
     // quillbar::Presentation
     void drawBoard() override;
     void showNumber(quillbar::StatField field, std::int32_t value) override;
-    void setGameOverLabelVisible(quillbar::GameOverLabel label, bool visible) override;
+    void setGameOverVisible(quillbar::GameOverOf whose, bool visible) override;
     void setTimerEnabled(bool enabled) override;
-    bool isRadioChecked(quillbar::Radio radio) override;
+    quillbar::Opponent opponent() override;
+    quillbar::Maze maze() override;
     void showHighScoreWindow(std::int32_t score) override;
     void processMessages() override;
     void wait(int milliseconds) override;
@@ -74,7 +77,8 @@ class MainWindow : public QMainWindow, public quillbar::Presentation {
   public slots:
     void FormShow();
     void FormPaint();
-    void FormKeyDown(int virtualKey);
+    // A key or a controller's direction: the turn it asks for, if any.
+    void FormKeyDown(std::optional<quillbar::Turn> turn);
     void ButtonBeginClick();
     void ButtonPauseClick();
     void ButtonStepClick();
@@ -109,7 +113,12 @@ class MainWindow : public QMainWindow, public quillbar::Presentation {
     // Tells a screen reader once per game-over sequence that a game-over
     // label has appeared, however often the label blinks: the label's text
     // is spoken wherever the focus is.
-    void announceGameOver(quillbar::GameOverLabel label, QLabel* widget);
+    void announceGameOver(quillbar::GameOverOf whose, QLabel* widget);
+    // The controls that show the game's values: each "Game Over", and the
+    // radio button of each opponent and maze.
+    QLabel* gameOverLabel(quillbar::GameOverOf whose) const;
+    QRadioButton* radioOf(quillbar::Opponent opponent) const;
+    QRadioButton* radioOf(quillbar::Maze maze) const;
     // Every handler runs inside this guard: an escaping error is reported
     // instead of crossing the event loop. A failure that the player's own
     // command met is reported every time; one that the ticks or repaints keep

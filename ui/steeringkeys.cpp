@@ -2,53 +2,54 @@
 
 #include <QKeyEvent>
 
-#include "game.h"
+using quillbar::Snake;
+using quillbar::Turn;
 
-int virtualKeyOf(int qtKey, Qt::KeyboardModifiers modifiers, quint32 nativeScanCode) {
+std::optional<Turn> turnOf(int qtKey, Qt::KeyboardModifiers modifiers, quint32 nativeScanCode) {
     switch (qtKey) {
         case Qt::Key_Left:
-            return quillbar::kKeyLeft;
+            return Turn{Snake::One, quillbar::DirLeft};
         case Qt::Key_Up:
-            return quillbar::kKeyUp;
+            return Turn{Snake::One, quillbar::DirUp};
         case Qt::Key_Right:
-            return quillbar::kKeyRight;
+            return Turn{Snake::One, quillbar::DirRight};
         case Qt::Key_Down:
-            return quillbar::kKeyDown;
+            return Turn{Snake::One, quillbar::DirDown};
         default:
             break;
     }
     if (modifiers.testFlag(Qt::KeypadModifier)) {
         switch (qtKey) {
             case Qt::Key_2:
-                return quillbar::kKeyNumpad2;
+                return Turn{Snake::Two, quillbar::DirDown};
             case Qt::Key_4:
-                return quillbar::kKeyNumpad4;
+                return Turn{Snake::Two, quillbar::DirLeft};
             case Qt::Key_6:
-                return quillbar::kKeyNumpad6;
+                return Turn{Snake::Two, quillbar::DirRight};
             case Qt::Key_8:
-                return quillbar::kKeyNumpad8;
+                return Turn{Snake::Two, quillbar::DirUp};
             default:
-                return 0;
+                return std::nullopt;
         }
     }
     // A letter place with Ctrl, Alt or Meta is a shortcut, not a turn.
     if ((modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0) {
-        return 0;
+        return std::nullopt;
     }
     switch (nativeScanCode) {
         case kScanCodeW:
-            return quillbar::kKeyNumpad8;
+            return Turn{Snake::Two, quillbar::DirUp};
         case kScanCodeA:
-            return quillbar::kKeyNumpad4;
+            return Turn{Snake::Two, quillbar::DirLeft};
         case kScanCodeS:
-            return quillbar::kKeyNumpad2;
+            return Turn{Snake::Two, quillbar::DirDown};
         case kScanCodeD:
-            return quillbar::kKeyNumpad6;
+            return Turn{Snake::Two, quillbar::DirRight};
         default:
-            return 0;
+            return std::nullopt;
     }
 }
 
-int virtualKeyOf(const QKeyEvent& key) {
-    return virtualKeyOf(key.key(), key.modifiers(), key.nativeScanCode());
+std::optional<Turn> turnOf(const QKeyEvent& key) {
+    return turnOf(key.key(), key.modifiers(), key.nativeScanCode());
 }

@@ -1,4 +1,4 @@
-// Which keys steer, and the code each one gives the game's key handler.
+// Which keys steer, and the turn each one asks the game for.
 //
 // The arrow keys steer the first snake. The second snake has the keypad's 8,
 // 4, 2 and 6 with Num Lock on, and the four letter keys in the places of W, A,
@@ -9,6 +9,9 @@
 
 #include <Qt>
 #include <QtGlobal>
+#include <optional>
+
+#include "game.h"
 
 class QKeyEvent;
 
@@ -19,9 +22,10 @@ inline constexpr quint32 kScanCodeA = 38;
 inline constexpr quint32 kScanCodeS = 39;
 inline constexpr quint32 kScanCodeD = 40;
 
-// The code the game steers by: the arrow keys (and the keypad without Num
-// Lock) give the arrow codes; the keypad's 2, 4, 6 and 8 with Num Lock, and
-// the letter places without Ctrl, Alt or Meta, give the keypad codes; any
-// other key gives 0. Shift and Caps Lock make no difference.
-int virtualKeyOf(int qtKey, Qt::KeyboardModifiers modifiers, quint32 nativeScanCode);
-int virtualKeyOf(const QKeyEvent& key);
+// The turn a key asks for: the arrow keys (and the keypad without Num Lock)
+// turn the first snake; the keypad's 2, 4, 6 and 8 with Num Lock, and the
+// letter places without Ctrl, Alt or Meta, turn the second; any other key is
+// no turn. Shift and Caps Lock make no difference.
+std::optional<quillbar::Turn> turnOf(int qtKey, Qt::KeyboardModifiers modifiers,
+                                     quint32 nativeScanCode);
+std::optional<quillbar::Turn> turnOf(const QKeyEvent& key);

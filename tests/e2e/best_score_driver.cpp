@@ -7,6 +7,7 @@
 
 #include "application.h"
 #include "controllers.h"
+#include "game_test_access.h"
 #include "mainwindow.h"
 #include "soundplayer.h"
 
@@ -18,7 +19,7 @@ int main(int argc, char* argv[]) {
     Controllers controllers;
     const std::unique_ptr<MainWindow> window = createMainWindow(sound, controllers);
 
-    quillbar::GameState& state = window->game().state;
+    quillbar::GameState& state = quillbar::GameTestAccess(window->game()).state();
     constexpr int kColumn = 12;
     constexpr int kHeadRow = 10;
     constexpr int kLength = 7;

@@ -12,6 +12,7 @@
 
 #include "fakes.h"
 #include "game.h"
+#include "game_test_access.h"
 
 namespace quillbar::testing {
 
@@ -114,7 +115,9 @@ class EngineTest : public ::testing::Test {
     FakePresentation screen;
     ScriptedRandom random;
     Game game{screen, random};
-    GameState& s = game.state;
+    // The game's insides, for laying out boards and running single routines.
+    GameTestAccess inner{game};
+    GameState& s = inner.state();
 
     // Lays a snake of `length` segments whose head is at (headX, headY) and
     // whose last move was `heading`: the body trails behind the head, the
@@ -152,10 +155,10 @@ class EngineTest : public ::testing::Test {
                 game.gameStep();
                 break;
             case Mover::Strong:
-                game.moveStrongComputer();
+                inner.moveStrongComputer();
                 break;
             case Mover::Weak:
-                game.moveWeakComputer();
+                inner.moveWeakComputer();
                 break;
         }
     }

@@ -9,7 +9,6 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
-#include <set>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -22,54 +21,56 @@ namespace quillbar::testing {
 
 inline const char* nameOf(StatField field) {
     switch (field) {
-        case StatField::Time:
-            return "Time";
-        case StatField::Length1:
-            return "Length1";
-        case StatField::Score:
-            return "Score";
-        case StatField::Time3:
-            return "Time3";
-        case StatField::Length2:
-            return "Length2";
-        case StatField::Score2:
-            return "Score2";
-        case StatField::HighScore:
-            return "HighScore";
+        case StatField::TimeOne:
+            return "TimeOne";
+        case StatField::LengthOne:
+            return "LengthOne";
+        case StatField::ScoreOne:
+            return "ScoreOne";
+        case StatField::TimeTwo:
+            return "TimeTwo";
+        case StatField::LengthTwo:
+            return "LengthTwo";
+        case StatField::ScoreTwo:
+            return "ScoreTwo";
+        case StatField::BestScore:
+            return "BestScore";
     }
     return "?";
 }
 
-inline const char* nameOf(GameOverLabel label) {
-    switch (label) {
-        case GameOverLabel::PlayerOne:
+inline const char* nameOf(GameOverOf whose) {
+    switch (whose) {
+        case GameOverOf::PlayerOne:
             return "PlayerOne";
-        case GameOverLabel::PlayerTwo:
+        case GameOverOf::PlayerTwo:
             return "PlayerTwo";
-        case GameOverLabel::Computer:
+        case GameOverOf::Computer:
             return "Computer";
     }
     return "?";
 }
 
-inline const char* nameOf(Radio radio) {
-    switch (radio) {
-        case Radio::Player2:
-            return "Player2";
-        case Radio::Computer:
-            return "Computer";
-        case Radio::Computer2:
-            return "Computer2";
-        case Radio::Maze1:
-            return "Maze1";
-        case Radio::Maze2:
-            return "Maze2";
-        case Radio::Maze3:
-            return "Maze3";
-        case Radio::Maze4:
-            return "Maze4";
-        case Radio::Maze5:
-            return "Maze5";
+inline const char* nameOf(Sound sound) {
+    switch (sound) {
+        case Sound::Eat:
+            return "Eat";
+        case Sound::Ouch:
+            return "Ouch";
+    }
+    return "?";
+}
+
+inline const char* nameOf(Opponent opponent) {
+    switch (opponent) {
+        case Opponent::None:
+            return "OnePlayer";
+        case Opponent::SecondPlayer:
+            return "TwoPlayers";
+        case Opponent::StrongComputer:
+            return "StrongComputer";
+        case Opponent::WeakComputer:
+            return "WeakComputer";
     }
     return "?";
 }
@@ -79,62 +80,17 @@ struct PictureError : std::runtime_error {
     PictureError() : std::runtime_error("picture could not be read") {}
 };
 
-// The four opponent modes, as the Start group's radio buttons select them.
-enum class Mode { OnePlayer, TwoPlayers, StrongComputer, WeakComputer };
-
-inline const char* nameOf(Mode mode) {
-    switch (mode) {
-        case Mode::OnePlayer:
-            return "OnePlayer";
-        case Mode::TwoPlayers:
-            return "TwoPlayers";
-        case Mode::StrongComputer:
-            return "StrongComputer";
-        case Mode::WeakComputer:
-            return "WeakComputer";
-    }
-    return "?";
-}
-
 // A presentation that records every call as one line of text:
-//   "draw", "show Time 3", "label PlayerOne on", "timer off", "ask Maze2",
+//   "draw", "show TimeOne 3", "label PlayerOne on", "timer off", "ask maze",
 //   "highscore 40", "messages", "wait 50", "game over ends", "sound Eat".
 class FakePresentation final : public Presentation {
   public:
     std::vector<std::string> log;
     bool recording = true;
 
-    // Radio answers. Mode and maze each form one group: selecting one
-    // deselects the others of its group.
-    void selectMode(Mode mode) {
-        checked_.erase(Radio::Player2);
-        checked_.erase(Radio::Computer);
-        checked_.erase(Radio::Computer2);
-        switch (mode) {
-            case Mode::OnePlayer:
-                break;
-            case Mode::TwoPlayers:
-                checked_.insert(Radio::Player2);
-                break;
-            case Mode::StrongComputer:
-                checked_.insert(Radio::Computer);
-                break;
-            case Mode::WeakComputer:
-                checked_.insert(Radio::Computer2);
-                break;
-        }
-    }
-    // 0 is "No Maze", 1 to 5 the layouts.
-    void selectMaze(int maze) {
-        for (Radio radio : {Radio::Maze1, Radio::Maze2, Radio::Maze3, Radio::Maze4, Radio::Maze5}) {
-            checked_.erase(radio);
-        }
-        constexpr Radio kMazes[] = {Radio::Maze1, Radio::Maze2, Radio::Maze3, Radio::Maze4,
-                                    Radio::Maze5};
-        if (maze >= 1 && maze <= 5) {
-            checked_.insert(kMazes[maze - 1]);
-        }
-    }
+    // The settings the player has chosen; each question reads them afresh.
+    void selectOpponent(Opponent opponent) { opponent_ = opponent; }
+    void selectMaze(Maze maze) { maze_ = maze; }
 
     // Runs `action` at the n-th processMessages() call (counted from 1).
     void atMessages(int n, std::function<void()> action) { scripted_[n] = std::move(action); }
@@ -148,7 +104,7 @@ class FakePresentation final : public Presentation {
     int messagesCalls() const { return messagesCalls_; }
     int drawCalls() const { return drawCalls_; }
 
-    // The log with the radio questions left out.
+    // The log with the settings questions left out.
     std::vector<std::string> actions() const {
         std::vector<std::string> result;
         for (const std::string& line : log) {
@@ -181,20 +137,22 @@ class FakePresentation final : public Presentation {
             record(std::string("show ") + nameOf(field) + " " + std::to_string(value));
         }
     }
-    void setGameOverLabelVisible(GameOverLabel label, bool visible) override {
+    void setGameOverVisible(GameOverOf whose, bool visible) override {
         if (recording) {
-            record(std::string("label ") + nameOf(label) + (visible ? " on" : " off"));
+            record(std::string("label ") + nameOf(whose) + (visible ? " on" : " off"));
         }
     }
     void setTimerEnabled(bool enabled) override {
         timerEnabled = enabled;
         record(enabled ? "timer on" : "timer off");
     }
-    bool isRadioChecked(Radio radio) override {
-        if (recording) {
-            record(std::string("ask ") + nameOf(radio));
-        }
-        return checked_.count(radio) != 0;
+    Opponent opponent() override {
+        record("ask opponent");
+        return opponent_;
+    }
+    Maze maze() override {
+        record("ask maze");
+        return maze_;
     }
     void showHighScoreWindow(std::int32_t score) override {
         record("highscore " + std::to_string(score));
@@ -211,9 +169,7 @@ class FakePresentation final : public Presentation {
     }
     void wait(int milliseconds) override { record("wait " + std::to_string(milliseconds)); }
     void gameOverSequenceEnded() override { record("game over ends"); }
-    void playSound(Sound sound) override {
-        record(sound == Sound::Eat ? "sound Eat" : "sound Ouch");
-    }
+    void playSound(Sound sound) override { record(std::string("sound ") + nameOf(sound)); }
 
     bool timerEnabled = false;
 
@@ -224,7 +180,8 @@ class FakePresentation final : public Presentation {
         }
     }
 
-    std::set<Radio> checked_;
+    Opponent opponent_ = Opponent::None;
+    Maze maze_ = Maze::None;
     std::map<int, std::function<void()>> scripted_;
     int messagesCalls_ = 0;
     int drawCalls_ = 0;

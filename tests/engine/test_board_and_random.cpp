@@ -26,7 +26,7 @@ class RandomIntTest : public EngineTest, public ::testing::WithParamInterface<Ra
 TEST_P(RandomIntTest, ReducesTheGeneratorsValueModuloN) {
     const RandomIntCase& c = GetParam();
     random.push({c.generated});
-    EXPECT_EQ(game.randomInt(c.n), c.expected);
+    EXPECT_EQ(inner.randomInt(c.n), c.expected);
     EXPECT_EQ(random.drawn(), c.drawsTaken);
 }
 
@@ -65,17 +65,18 @@ TEST_F(EngineTest, ProgramStartsWithAnEmptyBoardTwoZeroSnakesAndLevelFive) {
 }
 
 // ---------------------------------------------------------------------------
-// Keys: eight codes steer; every key rewrites both length fields.
+// Keys: a key that is a turn steers its snake; every key, a turn or not,
+// rewrites both length fields. Which key is which turn is the window's.
 
 struct KeyCase {
-    int code;
+    std::optional<Turn> turn;
     const char* name;
-    int snake;  // 1 or 2 for a steering key, 0 for any other key
+    int snake;  // 1 or 2 for a turn, 0 for any other key
     std::int32_t direction;
 };
 
 void PrintTo(const KeyCase& c, std::ostream* os) {
-    *os << c.name << " (" << c.code << ")";
+    *os << c.name;
 }
 
 class KeyTest : public EngineTest, public ::testing::WithParamInterface<KeyCase> {};
@@ -89,7 +90,7 @@ TEST_P(KeyTest, SetsOnlyItsOwnSnakesDirectionAndRewritesBothLengthFields) {
     s.snakeTwo.length = 3;
     const SnakeState snakeTwoBefore = s.snakeTwo;
 
-    game.keyDown(c.code);
+    game.keyPressed(c.turn);
 
     EXPECT_EQ(s.snakeOne.direction, c.snake == 1 ? c.direction : 7);
     EXPECT_EQ(s.snakeTwo.direction, c.snake == 2 ? c.direction : 9);
@@ -97,29 +98,29 @@ TEST_P(KeyTest, SetsOnlyItsOwnSnakesDirectionAndRewritesBothLengthFields) {
     // guards against reversal.
     EXPECT_EQ(s.snakeOne.prevDirection, DirUp);
     EXPECT_EQ(s.snakeTwo.headX, snakeTwoBefore.headX);
-    EXPECT_EQ(screen.log, (std::vector<std::string>{"show Length1 12", "show Length2 3"}));
+    EXPECT_EQ(screen.log, (std::vector<std::string>{"show LengthOne 12", "show LengthTwo 3"}));
     EXPECT_EQ(random.drawn(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     SteeringKeys, KeyTest,
-    ::testing::Values(KeyCase{100, "Numpad4", 2, DirLeft}, KeyCase{102, "Numpad6", 2, DirRight},
-                      KeyCase{104, "Numpad8", 2, DirUp}, KeyCase{98, "Numpad2", 2, DirDown},
-                      KeyCase{37, "Left", 1, DirLeft}, KeyCase{39, "Right", 1, DirRight},
-                      KeyCase{38, "Up", 1, DirUp}, KeyCase{40, "Down", 1, DirDown}));
+    ::testing::Values(KeyCase{Turn{Snake::Two, DirLeft}, "TwoLeft", 2, DirLeft},
+                      KeyCase{Turn{Snake::Two, DirRight}, "TwoRight", 2, DirRight},
+                      KeyCase{Turn{Snake::Two, DirUp}, "TwoUp", 2, DirUp},
+                      KeyCase{Turn{Snake::Two, DirDown}, "TwoDown", 2, DirDown},
+                      KeyCase{Turn{Snake::One, DirLeft}, "OneLeft", 1, DirLeft},
+                      KeyCase{Turn{Snake::One, DirRight}, "OneRight", 1, DirRight},
+                      KeyCase{Turn{Snake::One, DirUp}, "OneUp", 1, DirUp},
+                      KeyCase{Turn{Snake::One, DirDown}, "OneDown", 1, DirDown}));
 
-// Neighbours of the steering codes and a few everyday keys: none steers.
-INSTANTIATE_TEST_SUITE_P(
-    OtherKeys, KeyTest,
-    ::testing::Values(KeyCase{0, "None", 0, 0}, KeyCase{36, "Home", 0, 0},
-                      KeyCase{41, "Select", 0, 0}, KeyCase{96, "Numpad0", 0, 0},
-                      KeyCase{101, "Numpad5", 0, 0}, KeyCase{103, "Numpad7", 0, 0},
-                      KeyCase{105, "Numpad9", 0, 0}, KeyCase{32, "Space", 0, 0},
-                      KeyCase{65, "A", 0, 0}, KeyCase{-1, "Negative", 0, 0}));
+// Any other key (the window's key table lists which): no turn, the lengths
+// are rewritten all the same.
+INSTANTIATE_TEST_SUITE_P(OtherKeys, KeyTest,
+                         ::testing::Values(KeyCase{std::nullopt, "NoTurn", 0, 0}));
 
 TEST_F(EngineTest, KeysBeforeTheFirstStartShowZeroLengths) {
-    game.keyDown(kKeyUp);
-    EXPECT_EQ(screen.log, (std::vector<std::string>{"show Length1 0", "show Length2 0"}));
+    game.keyPressed(Turn{Snake::One, DirUp});
+    EXPECT_EQ(screen.log, (std::vector<std::string>{"show LengthOne 0", "show LengthTwo 0"}));
 }
 
 // Keys pressed within one step interval, the snake moving Right: the step
@@ -127,7 +128,7 @@ TEST_F(EngineTest, KeysBeforeTheFirstStartShowZeroLengths) {
 struct KeysBeforeAStepCase {
     const char* name;
     bool secondPlayer;
-    std::vector<int> keys;
+    std::vector<Turn> keys;
     Direction moved;
 };
 
@@ -142,13 +143,13 @@ TEST_P(KeysBeforeAStepTest, OnlyTheLastSteeringKeyBeforeAStepCounts) {
     const KeysBeforeAStepCase& c = GetParam();
     SnakeState& snake = c.secondPlayer ? s.snakeTwo : s.snakeOne;
     if (c.secondPlayer) {
-        screen.selectMode(Mode::TwoPlayers);
+        screen.selectOpponent(Opponent::SecondPlayer);
         laySnake(s.snakeOne, CellSnakeOne, 2, 2, 1, DirUp);  // out of the way
     }
     laySnake(snake, c.secondPlayer ? CellSnakeTwo : CellSnakeOne, 12, 12, 3, DirRight);
 
-    for (int key : c.keys) {
-        game.keyDown(key);
+    for (const Turn key : c.keys) {
+        game.keyPressed(key);
     }
     game.gameStep();
 
@@ -164,18 +165,33 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Up is lost: Left, the last, turns back and is dropped.
         KeysBeforeAStepCase{
-            "RightUpLeftKeepsRight", false, {kKeyRight, kKeyUp, kKeyLeft}, DirRight},
-        KeysBeforeAStepCase{"LeftThenUpTurnsUp", false, {kKeyLeft, kKeyUp}, DirUp},
-        KeysBeforeAStepCase{"UpThenDownTurnsDown", false, {kKeyUp, kKeyDown}, DirDown},
+            "RightUpLeftKeepsRight",
+            false,
+            {Turn{Snake::One, DirRight}, Turn{Snake::One, DirUp}, Turn{Snake::One, DirLeft}},
+            DirRight},
+        KeysBeforeAStepCase{"LeftThenUpTurnsUp",
+                            false,
+                            {Turn{Snake::One, DirLeft}, Turn{Snake::One, DirUp}},
+                            DirUp},
+        KeysBeforeAStepCase{"UpThenDownTurnsDown",
+                            false,
+                            {Turn{Snake::One, DirUp}, Turn{Snake::One, DirDown}},
+                            DirDown},
         KeysBeforeAStepCase{
-            "KeypadRightUpLeftKeepsRight", true, {kKeyNumpad6, kKeyNumpad8, kKeyNumpad4}, DirRight},
-        KeysBeforeAStepCase{"KeypadLeftThenUpTurnsUp", true, {kKeyNumpad4, kKeyNumpad8}, DirUp}),
+            "KeypadRightUpLeftKeepsRight",
+            true,
+            {Turn{Snake::Two, DirRight}, Turn{Snake::Two, DirUp}, Turn{Snake::Two, DirLeft}},
+            DirRight},
+        KeysBeforeAStepCase{"KeypadLeftThenUpTurnsUp",
+                            true,
+                            {Turn{Snake::Two, DirLeft}, Turn{Snake::Two, DirUp}},
+                            DirUp}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(EngineTest, PlayerTwoButtonsSetTheSecondSnakesDirectionAndNothingElse) {
     for (Direction direction : {DirLeft, DirDown, DirRight, DirUp}) {
         s.snakeOne.direction = DirDown;
-        game.steerSnakeTwo(direction);
+        game.steer(Snake::Two, direction);
         EXPECT_EQ(s.snakeTwo.direction, direction);
         EXPECT_EQ(s.snakeOne.direction, DirDown);
     }

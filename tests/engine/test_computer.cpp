@@ -34,7 +34,7 @@ TEST_P(SteeringTest, LaterComparisonsWinAndTheGuardDoesNotHoldThemBack) {
     s.foodX = c.foodX;
     s.foodY = c.foodY;
 
-    game.moveStrongComputer();
+    inner.moveStrongComputer();
 
     EXPECT_EQ(s.snakeTwo.headX, c.toX);
     EXPECT_EQ(s.snakeTwo.headY, c.toY);
@@ -70,9 +70,9 @@ TEST_F(ComputerTest, PartShowsItsNumbersBeforeTheMoveAndPlaysNoSound) {
     random.pushCell(20, 20);  // food
     random.pushCell(21, 21);  // poison
 
-    game.moveStrongComputer();
+    inner.moveStrongComputer();
 
-    EXPECT_EQ(screen.log, (Log{"show Time3 5", "show Length2 3", "show Score2 -10", "draw"}));
+    EXPECT_EQ(screen.log, (Log{"show TimeTwo 5", "show LengthTwo 3", "show ScoreTwo -10", "draw"}));
     EXPECT_EQ(s.snakeTwo.length, 4);
     EXPECT_EQ(s.scoreTwo, -10);
     EXPECT_EQ(random.remaining(), 0U) << "food, then poison";
@@ -89,14 +89,14 @@ TEST_F(ComputerTest, FoodOnItsHeadStaysUntilTheNextPartMarksTheHead) {
     random.pushCell(11, 10);  // the new food lands on the head that just ate
     random.pushCell(0, 0);
 
-    game.moveStrongComputer();
+    inner.moveStrongComputer();
 
     EXPECT_EQ(cell(11, 10), CellFood) << "no second write of the head after drawing";
     EXPECT_EQ(s.foodX, 11);
 
     // Next move: the head is marked first, so nothing is eaten, and with the
     // head on (FoodX, FoodY) the snake keeps its direction.
-    game.moveStrongComputer();
+    inner.moveStrongComputer();
     EXPECT_EQ(s.snakeTwo.headX, 12);
     EXPECT_EQ(s.snakeTwo.length, 4);
     EXPECT_EQ(cell(11, 10), CellSnakeTwo);
@@ -104,7 +104,7 @@ TEST_F(ComputerTest, FoodOnItsHeadStaysUntilTheNextPartMarksTheHead) {
 
     // The move after that steers back for the food's cell, now its own
     // second segment.
-    game.moveStrongComputer();
+    inner.moveStrongComputer();
     EXPECT_EQ(s.snakeTwo.headX, 11);
     EXPECT_EQ(computerOuts(), 1);
 }
@@ -115,7 +115,7 @@ TEST_F(ComputerTest, StillSteersForAFoodCellThatNoLongerHoldsFood) {
     s.foodY = 2;  // under a wall, say
     cell(10, 2) = CellMaze;
     for (int i = 0; i < 8; ++i) {
-        game.moveStrongComputer();
+        inner.moveStrongComputer();
     }
     EXPECT_EQ(s.snakeTwo.headY, 2);
     EXPECT_EQ(computerOuts(), 1);
@@ -145,7 +145,7 @@ TEST_P(ComputerPoisonTest, ShortensSilentlyAndEndsTheComputerAtLengthZero) {
     cell(11, 10) = CellPoison;
     random.pushCell(3, 3);
 
-    game.moveStrongComputer();
+    inner.moveStrongComputer();
 
     EXPECT_EQ(s.snakeTwo.length, c.lengthAfter);
     EXPECT_EQ(computerOuts(), c.outs);
@@ -181,7 +181,7 @@ TEST_P(WeakTest, MovesByItsDrawAndRemembersItAsTheLastMove) {
     s.snakeTwo.direction = c.direction;
     random.push({c.draw});
 
-    game.moveWeakComputer();
+    inner.moveWeakComputer();
 
     EXPECT_EQ(s.snakeTwo.headX, c.toX);
     EXPECT_EQ(s.snakeTwo.headY, c.toY);
@@ -210,8 +210,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, WeakTest, ::testing::ValuesIn(kWeakCases),
 
 struct FirstStepCase {
     const char* name;
-    Mode mode;
-    int maze;
+    Opponent mode;
+    Maze maze;
     int foodX;
     int foodY;
     std::int32_t weakDraw;
@@ -223,11 +223,11 @@ class ComputerFirstStepTest : public ComputerTest,
 
 TEST_P(ComputerFirstStepTest, RightMeetsTheSecondSegmentAndUpMeetsTheBlockade) {
     const FirstStepCase& c = GetParam();
-    screen.selectMode(c.mode);
+    screen.selectOpponent(c.mode);
     screen.selectMaze(c.maze);
     random.push({c.foodX, c.foodY, 22, 12, 0, 0});  // poison clear of every maze; both Up
     game.startGame();
-    if (c.mode == Mode::WeakComputer) {
+    if (c.mode == Opponent::WeakComputer) {
         random.push({c.weakDraw});
     }
 
@@ -239,13 +239,13 @@ TEST_P(ComputerFirstStepTest, RightMeetsTheSecondSegmentAndUpMeetsTheBlockade) {
 }
 
 const FirstStepCase kFirstStepCases[] = {
-    {"StrongFoodRightInItsRow", Mode::StrongComputer, 0, 20, 21, 0, true},
-    {"StrongFoodAbove", Mode::StrongComputer, 0, 20, 3, 0, false},
-    {"StrongUpIntoBlockade", Mode::StrongComputer, 3, 20, 3, 0, true},
-    {"WeakRight", Mode::WeakComputer, 0, 20, 3, 1, true},
-    {"WeakUp", Mode::WeakComputer, 0, 20, 3, 0, false},
-    {"WeakUpIntoBlockade", Mode::WeakComputer, 3, 20, 3, 0, true},
-    {"WeakRightInBlockade", Mode::WeakComputer, 3, 20, 3, 1, true},
+    {"StrongFoodRightInItsRow", Opponent::StrongComputer, Maze::None, 20, 21, 0, true},
+    {"StrongFoodAbove", Opponent::StrongComputer, Maze::None, 20, 3, 0, false},
+    {"StrongUpIntoBlockade", Opponent::StrongComputer, Maze::Blockade, 20, 3, 0, true},
+    {"WeakRight", Opponent::WeakComputer, Maze::None, 20, 3, 1, true},
+    {"WeakUp", Opponent::WeakComputer, Maze::None, 20, 3, 0, false},
+    {"WeakUpIntoBlockade", Opponent::WeakComputer, Maze::Blockade, 20, 3, 0, true},
+    {"WeakRightInBlockade", Opponent::WeakComputer, Maze::Blockade, 20, 3, 1, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ComputerFirstStepTest, ::testing::ValuesIn(kFirstStepCases),
@@ -254,7 +254,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ComputerFirstStepTest, ::testing::ValuesIn(kFirs
 TEST_F(ComputerTest, ComputerBroughtInWithoutALaidOutSnakeIsOutAtOnce) {
     random.push({20, 20, 21, 21, 0});
     game.startGame();  // one player
-    screen.selectMode(Mode::StrongComputer);
+    screen.selectOpponent(Opponent::StrongComputer);
 
     game.gameStep();
 
@@ -295,7 +295,7 @@ TEST_P(TestOrderTest, EachTestReadsTheCellAfresh) {
     }
 
     if (c.mover == Mover::PlayerTwo) {
-        screen.selectMode(Mode::TwoPlayers);
+        screen.selectOpponent(Opponent::SecondPlayer);
     }
     if (c.mover == Mover::Weak) {
         random.push({1});

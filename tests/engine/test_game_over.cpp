@@ -32,16 +32,16 @@ const char* labelOf(Routine routine) {
     return "?";
 }
 
-void run(Game& game, Routine routine) {
+void run(const GameTestAccess& inner, Routine routine) {
     switch (routine) {
         case Routine::One:
-            game.gameOverOne();
+            inner.gameOverOne();
             break;
         case Routine::Two:
-            game.gameOverTwo();
+            inner.gameOverTwo();
             break;
         case Routine::Computer:
-            game.gameOverComputer();
+            inner.gameOverComputer();
             break;
     }
 }
@@ -53,7 +53,7 @@ TEST_P(GameOverTest, StopsTheTimerBlinksItsLabelThenHoldsStill) {
     screen.timerEnabled = true;
     s.highScore = 100;
 
-    run(game, routine);
+    run(inner, routine);
 
     // Messages are handled after every change of the label and not during
     // the two-second hold; the label stays visible at the end, and the end
@@ -86,7 +86,7 @@ TEST_P(HighScoreTest, ChecksTheFirstScoreThenTheSecond) {
     s.scoreOne = c.scoreOne;
     s.scoreTwo = c.scoreTwo;
 
-    run(game, c.routine);
+    run(inner, c.routine);
 
     EXPECT_EQ(screen.log, gameOverCalls(labelOf(c.routine), c.calls));
     EXPECT_EQ(s.highScore, c.finalHighScore);
@@ -97,45 +97,45 @@ TEST_P(HighScoreTest, ChecksTheFirstScoreThenTheSecond) {
 const HighScoreCase kHighScoreCases[] = {
     {"EqualScoresSetNothing", Routine::One, 10, 10, 10, {}, 10},
     {"NegativeScoresNeverCount", Routine::Two, 0, -5, -3, {}, 0},
-    {"FirstScoreOpensTheWindow", Routine::One, 5, 12, 0, {"show HighScore 12", "highscore 12"}, 12},
+    {"FirstScoreOpensTheWindow", Routine::One, 5, 12, 0, {"show BestScore 12", "highscore 12"}, 12},
     {"FirstPlayerOutWhileTheOtherLeads",
      Routine::One,
      0,
      -5,
      15,
-     {"show HighScore 15", "highscore 15"},
+     {"show BestScore 15", "highscore 15"},
      15},
     {"SecondPlayerOutWhileTheOtherLeads",
      Routine::Two,
      0,
      -5,
      15,
-     {"show HighScore 15", "highscore 15"},
+     {"show BestScore 15", "highscore 15"},
      15},
-    {"ComputersScoreOpensNoWindow", Routine::Computer, 0, -5, 15, {"show HighScore 15"}, 15},
+    {"ComputersScoreOpensNoWindow", Routine::Computer, 0, -5, 15, {"show BestScore 15"}, 15},
     {"ComputerOutWithPlayerAhead",
      Routine::Computer,
      5,
      20,
      10,
-     {"show HighScore 20", "highscore 20"},
+     {"show BestScore 20", "highscore 20"},
      20},
     {"ComputerOutWithBothAheadShowsThePlayers",
      Routine::Computer,
      5,
      10,
      20,
-     {"show HighScore 10", "highscore 10", "show HighScore 20"},
+     {"show BestScore 10", "highscore 10", "show BestScore 20"},
      20},
     {"BothAheadEndsAtTheLarger",
      Routine::One,
      5,
      10,
      20,
-     {"show HighScore 10", "highscore 10", "show HighScore 20", "highscore 20"},
+     {"show BestScore 10", "highscore 10", "show BestScore 20", "highscore 20"},
      20},
-    {"BothAheadFirstLarger", Routine::Two, 5, 20, 10, {"show HighScore 20", "highscore 20"}, 20},
-    {"BothEqualAndAhead", Routine::One, 5, 20, 20, {"show HighScore 20", "highscore 20"}, 20},
+    {"BothAheadFirstLarger", Routine::Two, 5, 20, 10, {"show BestScore 20", "highscore 20"}, 20},
+    {"BothEqualAndAhead", Routine::One, 5, 20, 20, {"show BestScore 20", "highscore 20"}, 20},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, HighScoreTest, ::testing::ValuesIn(kHighScoreCases),

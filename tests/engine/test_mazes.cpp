@@ -36,22 +36,23 @@ Run column(int x, int fromY, int toY) {
 }
 
 struct MazeCase {
-    int maze;
+    Maze maze;
     const char* name;
     std::size_t count;
     CellSet walls;
 };
 
-const MazeCase kMazes[] = {
-    {1, "Box", 96, cellsOf({row(0, 0, 24), row(24, 0, 24), column(0, 1, 23), column(24, 1, 23)})},
-    {2, "Tunnel", 24, cellsOf({column(10, 6, 17), column(14, 6, 17)})},
-    {3, "Blockade", 56,
+const MazeCase kMazeCases[] = {
+    {Maze::Box, "Box", 96,
+     cellsOf({row(0, 0, 24), row(24, 0, 24), column(0, 1, 23), column(24, 1, 23)})},
+    {Maze::Tunnel, "Tunnel", 24, cellsOf({column(10, 6, 17), column(14, 6, 17)})},
+    {Maze::Blockade, "Blockade", 56,
      cellsOf({row(3, 6, 15), column(18, 1, 7), column(4, 6, 17), row(10, 14, 22),
               column(18, 14, 22), row(20, 2, 10)})},
-    {4, "Twisted", 78,
+    {Maze::Twisted, "Twisted", 78,
      cellsOf({row(0, 0, 3), row(0, 6, 17), column(0, 1, 3), column(9, 1, 8), row(9, 0, 9),
               row(9, 15, 24), row(18, 0, 24), column(15, 19, 24)})},
-    {5, "Spiral", 50,
+    {Maze::Spiral, "Spiral", 50,
      cellsOf({column(8, 0, 12), row(7, 13, 24), column(17, 13, 24), row(17, 0, 12)})},
 };
 
@@ -87,7 +88,7 @@ TEST_P(MazeTest, BuildMazesWritesTheSelectedLayoutOverWhateverIsThere) {
     }
     screen.selectMaze(c.maze);
 
-    game.buildMazes();
+    inner.buildMazes();
 
     for (int x = 0; x < kBoardSize; ++x) {
         for (int y = 0; y < kBoardSize; ++y) {
@@ -97,16 +98,16 @@ TEST_P(MazeTest, BuildMazesWritesTheSelectedLayoutOverWhateverIsThere) {
             ASSERT_EQ(cell(x, y), expected) << x << "," << y;
         }
     }
-    EXPECT_EQ(screen.log, (std::vector<std::string>{"ask Maze1", "ask Maze2", "ask Maze3",
-                                                    "ask Maze4", "ask Maze5"}))
-        << "each button is asked on its own and nothing is drawn";
+    EXPECT_EQ(screen.log, (std::vector<std::string>{"ask maze", "ask maze", "ask maze", "ask maze",
+                                                    "ask maze"}))
+        << "each maze is asked about on its own and nothing is drawn";
 }
 
 TEST_P(MazeTest, StartLeavesTheSnakesWholeAndPutsTheWallsOverItems) {
     const MazeCase& c = GetParam();
     const auto [wallX, wallY] = *c.walls.begin();
     screen.selectMaze(c.maze);
-    screen.selectMode(Mode::TwoPlayers);
+    screen.selectOpponent(Opponent::SecondPlayer);
     random.push({wallX, wallY, 22, 12, 0, 0});  // food under a wall, poison clear of all
 
     game.startGame();
@@ -120,19 +121,19 @@ TEST_P(MazeTest, StartLeavesTheSnakesWholeAndPutsTheWallsOverItems) {
     EXPECT_EQ(s.foodY, wallY);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryLayout, MazeTest, ::testing::ValuesIn(kMazes),
+INSTANTIATE_TEST_SUITE_P(EveryLayout, MazeTest, ::testing::ValuesIn(kMazeCases),
                          [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(EngineTest, NoMazeWritesNothing) {
     cell(3, 3) = CellFood;
-    screen.selectMaze(0);
-    game.buildMazes();
+    screen.selectMaze(Maze::None);
+    inner.buildMazes();
     EXPECT_EQ(occupiedCells(s.board), (std::vector<CellAt>{{3, 3, CellFood}}));
 }
 
 TEST_F(EngineTest, BlockadeWallsTheCellAboveTheSecondSnakesStart) {
     bool found = false;
-    for (const MazeCell& wall : mazeCells(3)) {
+    for (const MazeCell& wall : mazeCells(Maze::Blockade)) {
         found = found || (wall.x == 9 && wall.y == 20);
     }
     EXPECT_TRUE(found);

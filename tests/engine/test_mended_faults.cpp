@@ -34,7 +34,7 @@ TEST_P(FullBoardTest, PlacementWithNoAcceptableCellReturnsWithoutDrawing) {
     const Board before = s.board;
 
     // The scripted source holds no value: a single draw fails the test.
-    c.food ? game.placeFood() : game.placePoison();
+    c.food ? inner.placeFood() : inner.placePoison();
 
     EXPECT_EQ(random.drawn(), 0);
     EXPECT_TRUE(s.board == before);
@@ -53,7 +53,7 @@ TEST_F(EngineTest, SingleItemPlacementFindsTheOneAcceptableCell) {
     cell(7, 7) = CellSnakeTwo;
     random.push({0, 0, 1, 1, 2, 2, 7, 7});
 
-    game.placeFood();
+    inner.placeFood();
 
     EXPECT_EQ(random.remaining(), 0U);
     EXPECT_EQ(cell(7, 7), CellFood);
@@ -77,21 +77,22 @@ TEST_P(CrowdedBoardTest, PlacementThatWouldNeverEndStopsAfterTheAttemptLimit) {
     // over; every rejection adds a whole batch, so the batches never run out.
     CyclingRandom random({0, 0, 1, 1, 1, 1, 1, 1});
     Game game(screen, random);
+    const GameTestAccess inner(game);
     game.changeLevel(c.level);
-    fillBoard(game.state.board, {c.rejectedKind});
-    at(game.state.board, 0, 0) = CellEmpty;
-    game.state.foodX = game.state.foodY = game.state.poisonX = game.state.poisonY = 9;
+    fillBoard(inner.state().board, {c.rejectedKind});
+    at(inner.state().board, 0, 0) = CellEmpty;
+    inner.state().foodX = inner.state().foodY = inner.state().poisonX = inner.state().poisonY = 9;
 
-    c.food ? game.placeFood() : game.placePoison();
+    c.food ? inner.placeFood() : inner.placePoison();
 
     EXPECT_EQ(random.drawn(), static_cast<std::uint64_t>(2 * kMaxPlacementAttempts));
     // The last attempt was a rejected one: the cell named is the last one
     // this call set.
-    EXPECT_EQ(c.food ? game.state.foodX : game.state.poisonX, 0);
-    EXPECT_EQ(c.food ? game.state.foodY : game.state.poisonY, 0);
-    EXPECT_EQ(occupiedCells(game.state.board).size(), 625U);
-    EXPECT_EQ(countKind(game.state.board, c.food ? CellFood : CellPoison), 1);
-    EXPECT_EQ(countKind(game.state.board, c.rejectedKind), 624);
+    EXPECT_EQ(c.food ? inner.state().foodX : inner.state().poisonX, 0);
+    EXPECT_EQ(c.food ? inner.state().foodY : inner.state().poisonY, 0);
+    EXPECT_EQ(occupiedCells(inner.state().board).size(), 625U);
+    EXPECT_EQ(countKind(inner.state().board, c.food ? CellFood : CellPoison), 1);
+    EXPECT_EQ(countKind(inner.state().board, c.rejectedKind), 624);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CrowdedBoardTest,
@@ -117,7 +118,7 @@ TEST_F(EngineTest, PlacementThatEndsAfterMoreThanTheLimitIsNotCutShort) {
     random.pushCell(2, 2);
     random.pushCell(3, 3);
 
-    game.placeFood();
+    inner.placeFood();
 
     EXPECT_EQ(random.remaining(), 0U);
     EXPECT_EQ(cell(3, 3), CellFood);
@@ -164,7 +165,7 @@ TEST_P(PlacementThresholdTest, AttemptLimitAppliesFromCountTimesRejectingCellsOf
     }
     const int itemKind = c.food ? CellFood : CellPoison;
 
-    c.food ? game.placeFood() : game.placePoison();
+    c.food ? inner.placeFood() : inner.placePoison();
 
     const std::int32_t lastX = c.food ? s.foodX : s.poisonX;
     const std::int32_t lastY = c.food ? s.foodY : s.poisonY;
@@ -221,7 +222,7 @@ class LengthLimitTest : public EngineTest {
     void prepare(Mover mover) {
         if (mover == Mover::PlayerTwo) {
             laySnake(s.snakeOne, CellSnakeOne, 2, 2, 1, DirUp);
-            screen.selectMode(Mode::TwoPlayers);
+            screen.selectOpponent(Opponent::SecondPlayer);
         }
     }
     // Moves `mover` once, Right. The weak computer's draw for Right comes

@@ -9,10 +9,10 @@ using Cells = std::vector<CellAt>;
 using Log = std::vector<std::string>;
 
 const Log kStepStart{"label PlayerOne off", "label PlayerTwo off", "label Computer off"};
-const Log kStartCalls{"draw",          "timer on",  "ask Player2", "ask Computer",
-                      "ask Computer2", "draw",      "ask Maze1",   "ask Maze2",
-                      "ask Maze3",     "ask Maze4", "ask Maze5"};
-const Log kModeQuestions{"ask Player2", "ask Computer", "ask Computer2"};
+const Log kStartCalls{"draw",         "timer on", "ask opponent", "ask opponent",
+                      "ask opponent", "draw",     "ask maze",     "ask maze",
+                      "ask maze",     "ask maze", "ask maze"};
+const Log kModeQuestions{"ask opponent", "ask opponent", "ask opponent"};
 
 // The calls of a game-over sequence with `inner` handled at its first
 // message pass.
@@ -39,8 +39,8 @@ TEST_F(ReentryTest, StartDuringTheBlinkReplacesTheGameAndTheStepFinishesOnTheNew
     // still takes the old game's score.
     const Log expected = concat(
         {kStepStart,
-         {"show Time 1", "show Length1 7", "show Score 10"},
-         sequenceWithFirstPass("PlayerOne", kStartCalls, {"show HighScore 10", "highscore 10"}),
+         {"show TimeOne 1", "show LengthOne 7", "show ScoreOne 10"},
+         sequenceWithFirstPass("PlayerOne", kStartCalls, {"show BestScore 10", "highscore 10"}),
          {"draw"},
          kModeQuestions});
     EXPECT_EQ(screen.log, expected);
@@ -73,10 +73,11 @@ TEST_F(ReentryTest, StepDuringTheBlinkRunsWholeInsideTheSuspendedStep) {
 
     game.gameStep();
 
-    const Log nested = concat(
-        {kStepStart, {"show Time 2", "show Length1 3", "show Score -10", "draw"}, kModeQuestions});
+    const Log nested = concat({kStepStart,
+                               {"show TimeOne 2", "show LengthOne 3", "show ScoreOne -10", "draw"},
+                               kModeQuestions});
     const Log expected = concat({kStepStart,
-                                 {"show Time 1", "show Length1 3", "show Score -10"},
+                                 {"show TimeOne 1", "show LengthOne 3", "show ScoreOne -10"},
                                  sequenceWithFirstPass("PlayerOne", nested),
                                  {"draw"},
                                  kModeQuestions});
@@ -91,22 +92,22 @@ TEST_F(ReentryTest, StepDuringTheBlinkRunsWholeInsideTheSuspendedStep) {
 }
 
 TEST_F(ReentryTest, KeyDuringTheBlinkSteersTheSecondSnakeLaterInTheSameStep) {
-    screen.selectMode(Mode::TwoPlayers);
+    screen.selectOpponent(Opponent::SecondPlayer);
     laySnake(s.snakeOne, CellSnakeOne, 5, 12, 3, DirRight);
     cell(6, 12) = CellMaze;
     laySnake(s.snakeTwo, CellSnakeTwo, 10, 20, 3, DirUp);
-    screen.atMessages(7, [this] { game.keyDown(kKeyNumpad6); });
+    screen.atMessages(7, [this] { game.keyPressed(Turn{Snake::Two, DirRight}); });
 
     game.gameStep();
 
     EXPECT_EQ(s.snakeTwo.headX, 11);
     EXPECT_EQ(s.snakeTwo.headY, 20);
     EXPECT_EQ(s.snakeTwo.prevDirection, DirRight);
-    EXPECT_EQ(screen.count("show Length2 3"), 2) << "the key and the second snake's part";
+    EXPECT_EQ(screen.count("show LengthTwo 3"), 2) << "the key and the second snake's part";
 }
 
 TEST_F(ReentryTest, StartDuringTheComputersSequenceLeavesTheRestOfItsPartToTheNewGame) {
-    screen.selectMode(Mode::StrongComputer);
+    screen.selectOpponent(Opponent::StrongComputer);
     laySnake(s.snakeTwo, CellSnakeTwo, 10, 10, 3, DirRight);
     s.foodX = 20;
     s.foodY = 10;
@@ -116,7 +117,7 @@ TEST_F(ReentryTest, StartDuringTheComputersSequenceLeavesTheRestOfItsPartToTheNe
         game.startGame();
     });
 
-    game.moveStrongComputer();
+    inner.moveStrongComputer();
 
     // The wall was the second of the computer's tests; its third reads the
     // new game's head cell, which holds the new second snake: out again.

@@ -37,7 +37,7 @@ TEST_F(EngineTest, ClearBoardEmptiesTheBoardAndTheFirstSnakesListsThenDraws) {
     Cells boardAtDraw{{-1, -1, -1}};
     screen.onDraw = [&] { boardAtDraw = occupiedCells(s.board); };
 
-    game.clearBoard();
+    inner.clearBoard();
 
     EXPECT_TRUE(occupiedCells(s.board).empty());
     EXPECT_TRUE(boardAtDraw.empty()) << "the drawing comes after the clearing";
@@ -76,10 +76,10 @@ TEST_P(PlacementTest, DrawsAndPlacesAsTheNestedBatchesDo) {
     s.foodX = s.foodY = s.poisonX = s.poisonY = 9;
     if (c.food) {
         s.foodPerPlacement = c.perPlacement;
-        game.placeFood();
+        inner.placeFood();
     } else {
         s.poisonPerPlacement = c.perPlacement;
-        game.placePoison();
+        inner.placePoison();
     }
 
     EXPECT_EQ(occupiedCells(s.board), sorted(c.after));
@@ -232,7 +232,7 @@ TEST_P(InitSnakeTest, LaysFiveSegmentsWithTheHeadOnTheLeft) {
     cell(headX + 2, headY) = CellFood;  // whatever lay there is replaced
     random.push({c.draw});
 
-    c.first ? game.initSnakeOne() : game.initSnakeTwo();
+    c.first ? inner.initSnakeOne() : inner.initSnakeTwo();
 
     EXPECT_EQ(snake.direction, c.direction);
     EXPECT_EQ(snake.prevDirection, DirRight);
@@ -263,9 +263,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, InitSnakeTest,
 // ---------------------------------------------------------------------------
 // StartGame
 
-const Log kStartCalls{"draw",          "timer on",  "ask Player2", "ask Computer",
-                      "ask Computer2", "draw",      "ask Maze1",   "ask Maze2",
-                      "ask Maze3",     "ask Maze4", "ask Maze5"};
+const Log kStartCalls{"draw",         "timer on", "ask opponent", "ask opponent",
+                      "ask opponent", "draw",     "ask maze",     "ask maze",
+                      "ask maze",     "ask maze", "ask maze"};
 
 Cells snakeOneStart() {
     return {{11, 5, CellSnakeOne},
@@ -287,7 +287,7 @@ Cells join(Cells a, const Cells& b) {
 }
 
 struct StartCase {
-    Mode mode;
+    Opponent mode;
     std::vector<std::int32_t> draws;  // food x, y; poison x, y (...); directions
     Cells board;
     XY food;
@@ -315,7 +315,7 @@ TEST_P(StartGameTest, SetsUpTheBoardFromTheRandomDrawsInOrder) {
     s.scoreTwo = -10;
     s.highScore = 30;
     const SnakeState oldSnakeTwo = s.snakeTwo;
-    screen.selectMode(c.mode);
+    screen.selectOpponent(c.mode);
     for (std::int32_t value : c.draws) {
         random.push({value});
     }
@@ -355,7 +355,7 @@ INSTANTIATE_TEST_SUITE_P(
     EveryMode, StartGameTest,
     ::testing::Values(
         // Poison drawn on the food is rejected and drawn again.
-        StartCase{Mode::OnePlayer,
+        StartCase{Opponent::None,
                   {2, 3, 2, 3, 4, 4, 1},
                   join({{2, 3, CellFood}, {4, 4, CellPoison}}, snakeOneStart()),
                   {2, 3},
@@ -364,21 +364,21 @@ INSTANTIATE_TEST_SUITE_P(
                   -1},
         // Food under the second snake's start is replaced; FoodX/FoodY
         // still name its cell.
-        StartCase{Mode::TwoPlayers,
+        StartCase{Opponent::SecondPlayer,
                   {10, 21, 0, 0, 0, 1},
                   join(join({{0, 0, CellPoison}}, snakeOneStart()), snakeTwoStart()),
                   {10, 21},
                   {0, 0},
                   DirUp,
                   DirDown},
-        StartCase{Mode::StrongComputer,
+        StartCase{Opponent::StrongComputer,
                   {20, 20, 13, 5, 1, 0},
                   join(join({{20, 20, CellFood}}, snakeOneStart()), snakeTwoStart()),
                   {20, 20},
                   {13, 5},
                   DirDown,
                   DirUp},
-        StartCase{Mode::WeakComputer,
+        StartCase{Opponent::WeakComputer,
                   {24, 24, 24, 24, 11, 5, 0, 1},
                   join(join({{24, 24, CellFood}}, snakeOneStart()), snakeTwoStart()),
                   {24, 24},
@@ -388,7 +388,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& testInfo) { return std::string(nameOf(testInfo.param.mode)); });
 
 TEST_F(EngineTest, StartDrawsTheSnakesButNotTheWallsWhichAreOnTheBoardAtOnce) {
-    screen.selectMaze(1);
+    screen.selectMaze(Maze::Box);
     std::vector<Cells> drawn;
     screen.onDraw = [&] { drawn.push_back(occupiedCells(s.board)); };
     random.push({3, 3, 4, 4, 0});
@@ -447,7 +447,7 @@ TEST_F(EngineTest, StartTwiceGivesAFreshLayout) {
 }
 
 TEST_F(EngineTest, StartWhoseRedrawFailsStopsThereWithTheTimerOn) {
-    screen.selectMaze(2);
+    screen.selectMaze(Maze::Tunnel);
     screen.failDrawFrom = 2;  // the clearing draws an empty board; the next one fails
     s.timeOne = 8;
     random.push({1, 1, 2, 2, 0});
@@ -458,7 +458,7 @@ TEST_F(EngineTest, StartWhoseRedrawFailsStopsThereWithTheTimerOn) {
     EXPECT_EQ(s.timeOne, 8) << "the counters are reset only after the drawing";
     EXPECT_EQ(countKind(s.board, CellMaze), 0) << "the walls are built after the drawing";
     EXPECT_EQ(screen.log,
-              (Log{"draw", "timer on", "ask Player2", "ask Computer", "ask Computer2", "draw"}));
+              (Log{"draw", "timer on", "ask opponent", "ask opponent", "ask opponent", "draw"}));
 }
 
 }  // namespace

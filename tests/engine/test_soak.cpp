@@ -69,7 +69,7 @@ class SoakTest : public ::testing::TestWithParam<std::uint32_t> {
         if (failed) {
             return;
         }
-        const std::string problem = boundsViolation(game.state);
+        const std::string problem = boundsViolation(game.state());
         if (!problem.empty()) {
             failed = true;
             ADD_FAILURE() << "seed " << GetParam() << ", operation " << operation << " (" << what
@@ -78,10 +78,18 @@ class SoakTest : public ::testing::TestWithParam<std::uint32_t> {
     }
 
     void pressKey() {
-        static constexpr int kKeys[] = {kKeyLeft,    kKeyUp,      kKeyRight,   kKeyDown,
-                                        kKeyNumpad2, kKeyNumpad4, kKeyNumpad6, kKeyNumpad8,
-                                        65,          101};
-        game.keyDown(kKeys[pick(10)]);
+        // The eight turns and two keys that are none.
+        static constexpr std::optional<Turn> kKeys[] = {Turn{Snake::One, DirLeft},
+                                                        Turn{Snake::One, DirUp},
+                                                        Turn{Snake::One, DirRight},
+                                                        Turn{Snake::One, DirDown},
+                                                        Turn{Snake::Two, DirDown},
+                                                        Turn{Snake::Two, DirLeft},
+                                                        Turn{Snake::Two, DirRight},
+                                                        Turn{Snake::Two, DirUp},
+                                                        std::nullopt,
+                                                        std::nullopt};
+        game.keyPressed(kKeys[pick(10)]);
     }
 
     void step() {
@@ -101,16 +109,16 @@ class SoakTest : public ::testing::TestWithParam<std::uint32_t> {
             pressKey();
         } else if (roll < 85) {
             what = "player-2 button";
-            game.steerSnakeTwo(static_cast<Direction>(pick(4)));
+            game.steer(Snake::Two, static_cast<Direction>(pick(4)));
         } else if (roll < 89) {
             what = "level";
             game.changeLevel(1 + pick(10));
         } else if (roll < 93) {
             what = "mode";
-            screen.selectMode(static_cast<Mode>(pick(4)));
+            screen.selectOpponent(kOpponents[static_cast<std::size_t>(pick(4))]);
         } else if (roll < 98) {
             what = "maze";
-            screen.selectMaze(pick(6));
+            screen.selectMaze(kMazes[static_cast<std::size_t>(pick(6))]);
         } else {
             what = "start";
             game.startGame();
@@ -138,7 +146,7 @@ class SoakTest : public ::testing::TestWithParam<std::uint32_t> {
             pressKey();
         } else if (roll < 9) {
             what = "nested mode";
-            screen.selectMode(static_cast<Mode>(pick(4)));
+            screen.selectOpponent(kOpponents[static_cast<std::size_t>(pick(4))]);
         } else {
             what = "nested level";
             game.changeLevel(1 + pick(10));
@@ -154,8 +162,8 @@ TEST_P(SoakTest, RandomPlayKeepsEveryModeAndMazeWithinBounds) {
     engineRandom.seed(seed);
     driver.seed(seed * 2654435761U + 1U);
     screen.onEveryMessages = [this](int) { duringBlink(); };
-    screen.selectMode(static_cast<Mode>(seed % 4));
-    screen.selectMaze(static_cast<int>(seed % 6));
+    screen.selectOpponent(kOpponents[seed % 4]);
+    screen.selectMaze(kMazes[seed % 6]);
     game.changeLevel(1 + static_cast<std::int32_t>(seed % 10));
     game.startGame();
     check("first start");

@@ -33,7 +33,7 @@ class StepTest : public EngineTest {
     // harmless one-cell body far away (it moves up column 2).
     void prepare(Player player) {
         if (player == Player::Two) {
-            screen.selectMode(Mode::TwoPlayers);
+            screen.selectOpponent(Opponent::SecondPlayer);
             laySnake(s.snakeOne, CellSnakeOne, 2, 2, 1, DirUp);
         }
     }
@@ -158,16 +158,16 @@ TEST_P(ScoreTest, IsLengthLessFiveTimesTheLevel) {
         EXPECT_EQ(s.scoreOne, c.score);
         EXPECT_EQ(s.timeOne, 7);
         const Log start(screen.log.begin() + 3, screen.log.begin() + 6);
-        EXPECT_EQ(start, (Log{"show Time 7", "show Length1 " + std::to_string(c.length),
-                              "show Score " + std::to_string(c.score)}));
+        EXPECT_EQ(start, (Log{"show TimeOne 7", "show LengthOne " + std::to_string(c.length),
+                              "show ScoreOne " + std::to_string(c.score)}));
     } else {
         EXPECT_EQ(s.scoreTwo, c.score);
         EXPECT_EQ(s.timeTwo, 3);
-        const auto part = std::find(screen.log.begin(), screen.log.end(), "ask Player2");
+        const auto part = std::find(screen.log.begin(), screen.log.end(), "ask opponent");
         ASSERT_GE(screen.log.end() - part, 4);
         EXPECT_EQ(Log(part + 1, part + 4),
-                  (Log{"show Time3 3", "show Length2 " + std::to_string(c.length),
-                       "show Score2 " + std::to_string(c.score)}));
+                  (Log{"show TimeTwo 3", "show LengthTwo " + std::to_string(c.length),
+                       "show ScoreTwo " + std::to_string(c.score)}));
     }
 }
 
@@ -191,7 +191,7 @@ TEST_F(StepTest, LevelChangeShowsInTheNextStepsScore) {
 // The order of a step's calls in each mode
 
 struct OrderCase {
-    Mode mode;
+    Opponent mode;
     std::int32_t weakChoice;  // drawn in the weak mode only
     Log afterFirstSnake;
 };
@@ -200,46 +200,46 @@ class StepOrderTest : public StepTest, public ::testing::WithParamInterface<Orde
 
 TEST_P(StepOrderTest, HidesLabelsCountsMovesDrawsThenAsksEachMode) {
     const OrderCase& c = GetParam();
-    screen.selectMode(c.mode);
+    screen.selectOpponent(c.mode);
     random.push({0, 0, 1, 1, 0});  // food (0, 0), poison (1, 1), the first snake Up
-    if (c.mode != Mode::OnePlayer) {
+    if (c.mode != Opponent::None) {
         random.push({0});  // the second snake Up
     }
     game.startGame();
     screen.log.clear();
-    if (c.mode == Mode::WeakComputer) {
+    if (c.mode == Opponent::WeakComputer) {
         random.push({c.weakChoice});
     }
 
     game.gameStep();
 
     const Log expected =
-        concat({{"label PlayerOne off", "label PlayerTwo off", "label Computer off", "show Time 1",
-                 "show Length1 5", "show Score 0", "draw"},
+        concat({{"label PlayerOne off", "label PlayerTwo off", "label Computer off",
+                 "show TimeOne 1", "show LengthOne 5", "show ScoreOne 0", "draw"},
                 c.afterFirstSnake});
     EXPECT_EQ(screen.log, expected);
     EXPECT_EQ(random.remaining(), 0U);
     EXPECT_EQ(s.timeOne, 1);
-    EXPECT_EQ(s.timeTwo, c.mode == Mode::OnePlayer ? 0 : 1);
+    EXPECT_EQ(s.timeTwo, c.mode == Opponent::None ? 0 : 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     EveryMode, StepOrderTest,
     ::testing::Values(
-        OrderCase{Mode::OnePlayer, 0, {"ask Player2", "ask Computer", "ask Computer2"}},
-        OrderCase{Mode::TwoPlayers,
+        OrderCase{Opponent::None, 0, {"ask opponent", "ask opponent", "ask opponent"}},
+        OrderCase{Opponent::SecondPlayer,
                   0,
-                  {"ask Player2", "show Time3 1", "show Length2 5", "show Score2 0", "draw",
-                   "ask Computer", "ask Computer2"}},
-        OrderCase{Mode::StrongComputer,
+                  {"ask opponent", "show TimeTwo 1", "show LengthTwo 5", "show ScoreTwo 0", "draw",
+                   "ask opponent", "ask opponent"}},
+        OrderCase{Opponent::StrongComputer,
                   0,
-                  {"ask Player2", "ask Computer", "show Time3 1", "show Length2 5", "show Score2 0",
-                   "draw", "ask Computer2"}},
-        OrderCase{Mode::WeakComputer,
+                  {"ask opponent", "ask opponent", "show TimeTwo 1", "show LengthTwo 5",
+                   "show ScoreTwo 0", "draw", "ask opponent"}},
+        OrderCase{Opponent::WeakComputer,
                   0,
-                  {"ask Player2", "ask Computer", "ask Computer2", "show Time3 1", "show Length2 5",
-                   "show Score2 0", "draw"}}),
-    [](const auto& testInfo) { return std::string(nameOf(testInfo.param.mode)); });
+                  {"ask opponent", "ask opponent", "ask opponent", "show TimeTwo 1",
+                   "show LengthTwo 5", "show ScoreTwo 0", "draw"}}),
+    [](const auto& testInfo) { return std::string(testing::nameOf(testInfo.param.mode)); });
 
 // ---------------------------------------------------------------------------
 // Ordinary moves and eating
@@ -286,14 +286,14 @@ TEST_F(StepTest, EatingGrowsByOneAndErasesWhateverLandsOnTheOldTailCell) {
     EXPECT_EQ(s.foodX, 5);
     EXPECT_EQ(s.foodY, 10);
     EXPECT_EQ(screen.log, (Log{"label PlayerOne off", "label PlayerTwo off", "label Computer off",
-                               "show Time 1", "show Length1 5", "show Score 0", "sound Eat", "draw",
-                               "ask Player2", "ask Computer", "ask Computer2"}));
+                               "show TimeOne 1", "show LengthOne 5", "show ScoreOne 0", "sound Eat",
+                               "draw", "ask opponent", "ask opponent", "ask opponent"}));
 
     // The longer snake scores from the next step on.
     screen.log.clear();
     game.gameStep();
     EXPECT_EQ(Log(screen.log.begin() + 4, screen.log.begin() + 6),
-              (Log{"show Length1 6", "show Score 5"}));
+              (Log{"show LengthOne 6", "show ScoreOne 5"}));
     EXPECT_EQ(cell(6, 10), CellEmpty);
     EXPECT_EQ(s.snakeOne.length, 6);
 }
@@ -470,7 +470,7 @@ TEST_F(StepTest, StepsAfterAGameOverCarryOnAndTheTailClearsTheFormerWall) {
 // Two snakes in one step
 
 TEST_F(StepTest, BothPlayersOutInOneStepRunTheirSequencesInTurn) {
-    screen.selectMode(Mode::TwoPlayers);
+    screen.selectOpponent(Opponent::SecondPlayer);
     laySnake(s.snakeOne, CellSnakeOne, 10, 10, 3, DirRight);
     laySnake(s.snakeTwo, CellSnakeTwo, 10, 20, 3, DirRight);
     cell(11, 10) = CellMaze;
@@ -479,17 +479,17 @@ TEST_F(StepTest, BothPlayersOutInOneStepRunTheirSequencesInTurn) {
     game.gameStep();
 
     const Log expected =
-        concat({{"label PlayerOne off", "label PlayerTwo off", "label Computer off", "show Time 1",
-                 "show Length1 3", "show Score -10"},
+        concat({{"label PlayerOne off", "label PlayerTwo off", "label Computer off",
+                 "show TimeOne 1", "show LengthOne 3", "show ScoreOne -10"},
                 gameOverCalls("PlayerOne"),
-                {"draw", "ask Player2", "show Time3 1", "show Length2 3", "show Score2 -10"},
+                {"draw", "ask opponent", "show TimeTwo 1", "show LengthTwo 3", "show ScoreTwo -10"},
                 gameOverCalls("PlayerTwo"),
-                {"draw", "ask Computer", "ask Computer2"}});
+                {"draw", "ask opponent", "ask opponent"}});
     EXPECT_EQ(screen.log, expected);
 }
 
 TEST_F(StepTest, FirstSnakeMeetsTheSecondSnakesCellsAsTheyWereAtTheStartOfTheStep) {
-    screen.selectMode(Mode::TwoPlayers);
+    screen.selectOpponent(Opponent::SecondPlayer);
     laySnake(s.snakeOne, CellSnakeOne, 10, 10, 3, DirRight);
     // The second snake's last segment lies on (11, 10) and leaves it in this
     // very step, but only after the first snake has moved.
@@ -503,7 +503,7 @@ TEST_F(StepTest, FirstSnakeMeetsTheSecondSnakesCellsAsTheyWereAtTheStartOfTheSte
 }
 
 TEST_F(StepTest, SecondSnakeMayEnterTheCellTheFirstSnakesTailJustLeft) {
-    screen.selectMode(Mode::TwoPlayers);
+    screen.selectOpponent(Opponent::SecondPlayer);
     laySnake(s.snakeOne, CellSnakeOne, 10, 10, 3, DirRight);  // last segment (8, 10)
     laySnake(s.snakeTwo, CellSnakeTwo, 8, 11, 3, DirUp);
 
@@ -514,7 +514,7 @@ TEST_F(StepTest, SecondSnakeMayEnterTheCellTheFirstSnakesTailJustLeft) {
 }
 
 TEST_F(StepTest, WhenBothHeadsAimAtOneCellTheFirstTakesItAndTheSecondIsOut) {
-    screen.selectMode(Mode::TwoPlayers);
+    screen.selectOpponent(Opponent::SecondPlayer);
     laySnake(s.snakeOne, CellSnakeOne, 10, 10, 3, DirRight);
     laySnake(s.snakeTwo, CellSnakeTwo, 12, 10, 3, DirLeft);
 
@@ -545,7 +545,7 @@ TEST_F(StepTest, SecondSnakeRestoresItsHeadAfterDrawingWhenFoodLandedOnIt) {
 TEST_F(StepTest, SecondSnakeThatNoGameLaidOutStartsAtTheCornerAndIsOutEveryStep) {
     random.push({20, 20, 21, 21, 0});
     game.startGame();  // one player: the second snake stays as at program start
-    screen.selectMode(Mode::TwoPlayers);
+    screen.selectOpponent(Opponent::SecondPlayer);
     screen.log.clear();
 
     game.gameStep();
@@ -554,7 +554,7 @@ TEST_F(StepTest, SecondSnakeThatNoGameLaidOutStartsAtTheCornerAndIsOutEveryStep)
     EXPECT_EQ(s.snakeTwo.headY, 24);
     EXPECT_EQ(s.snakeTwo.length, 0);
     EXPECT_EQ(cell(0, 24), CellSnakeTwo);
-    EXPECT_EQ(screen.count("show Score2 -25"), 1);
+    EXPECT_EQ(screen.count("show ScoreTwo -25"), 1);
     EXPECT_EQ(screen.count("label PlayerTwo on"), 10);
     game.gameStep();
     EXPECT_EQ(s.snakeTwo.headY, 23);
@@ -564,23 +564,24 @@ TEST_F(StepTest, SecondSnakeThatNoGameLaidOutStartsAtTheCornerAndIsOutEveryStep)
 // Directly after Start the body lies to the right of the head while the last
 // move counts as Right: Left and Right both run into the second segment.
 struct FirstKeyCase {
-    int key;
+    Turn key;
     Player player;
     bool out;
 };
 
 void PrintTo(const FirstKeyCase& c, std::ostream* os) {
-    *os << "key " << c.key << (c.out ? ", out" : ", safe");
+    *os << "snake " << (c.key.snake == Snake::One ? 1 : 2) << " heading " << c.key.direction
+        << (c.out ? ", out" : ", safe");
 }
 
 class FirstKeyTest : public StepTest, public ::testing::WithParamInterface<FirstKeyCase> {};
 
 TEST_P(FirstKeyTest, LeftOrRightBeforeTheFirstStepRunsIntoTheSecondSegment) {
     const FirstKeyCase& c = GetParam();
-    screen.selectMode(Mode::TwoPlayers);
+    screen.selectOpponent(Opponent::SecondPlayer);
     random.push({0, 0, 1, 1, 0, 0});  // both snakes start Up
     game.startGame();
-    game.keyDown(c.key);
+    game.keyPressed(c.key);
     screen.log.clear();
 
     game.gameStep();
@@ -589,15 +590,16 @@ TEST_P(FirstKeyTest, LeftOrRightBeforeTheFirstStepRunsIntoTheSecondSegment) {
     EXPECT_EQ(gameOvers(), c.out ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, FirstKeyTest,
-                         ::testing::Values(FirstKeyCase{kKeyLeft, Player::One, true},
-                                           FirstKeyCase{kKeyRight, Player::One, true},
-                                           FirstKeyCase{kKeyUp, Player::One, false},
-                                           FirstKeyCase{kKeyDown, Player::One, false},
-                                           FirstKeyCase{kKeyNumpad4, Player::Two, true},
-                                           FirstKeyCase{kKeyNumpad6, Player::Two, true},
-                                           FirstKeyCase{kKeyNumpad8, Player::Two, false},
-                                           FirstKeyCase{kKeyNumpad2, Player::Two, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Keys, FirstKeyTest,
+    ::testing::Values(FirstKeyCase{Turn{Snake::One, DirLeft}, Player::One, true},
+                      FirstKeyCase{Turn{Snake::One, DirRight}, Player::One, true},
+                      FirstKeyCase{Turn{Snake::One, DirUp}, Player::One, false},
+                      FirstKeyCase{Turn{Snake::One, DirDown}, Player::One, false},
+                      FirstKeyCase{Turn{Snake::Two, DirLeft}, Player::Two, true},
+                      FirstKeyCase{Turn{Snake::Two, DirRight}, Player::Two, true},
+                      FirstKeyCase{Turn{Snake::Two, DirUp}, Player::Two, false},
+                      FirstKeyCase{Turn{Snake::Two, DirDown}, Player::Two, false}));
 
 // ---------------------------------------------------------------------------
 // A failing redraw ends the step there

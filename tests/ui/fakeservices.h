@@ -20,6 +20,6 @@ class FakeSound : public SoundOutput {
 
 class NoControllers : public ControllerInput {
   public:
-    void steer(KeySink, TwoPlayers) override {}
+    void steer(TurnSink, TwoPlayers) override {}
     void poll() override {}
 };

@@ -31,6 +31,7 @@
 #include "boardaccessibility.h"
 #include "boardview.h"
 #include "fakeservices.h"
+#include "game_test_access.h"
 #include "highscorewindow.h"
 #include "instructionswindow.h"
 #include "mainwindow.h"
@@ -120,7 +121,7 @@ class TestAccessibility : public QObject {
     std::function<void(int)> onWait_;
 
     MainWindow& main() { return *window_; }
-    quillbar::GameState& state() { return main().game().state; }
+    quillbar::GameState& state() { return quillbar::GameTestAccess(main().game()).state(); }
     template <typename T = QWidget>
     T* control(const char* name) {
         auto* found = main().findChild<T*>(QString::fromLatin1(name));
@@ -495,7 +496,8 @@ class TestAccessibility : public QObject {
 
     void newBestScoreIsAnnouncedWithItsScore() {
         state().scoreOne = 10;
-        main().game().gameOverOne();  // makes the window, at its first use
+        quillbar::GameTestAccess(main().game())
+            .gameOverOne();  // makes the window, at its first use
         QLabel* score = main().highScoreWindow()->findChild<QLabel*>(QStringLiteral("LabelScore"));
         QCOMPARE(namesTold(score), QStringList{QStringLiteral("10")});
         QCOMPARE(countEvents(QAccessible::ObjectShow, main().highScoreWindow()), 1);
@@ -512,14 +514,14 @@ class TestAccessibility : public QObject {
         // Beaten again while the window is open: the new number is told.
         caughtEvents().clear();
         state().scoreOne = 25;
-        main().game().gameOverOne();
+        quillbar::GameTestAccess(main().game()).gameOverOne();
         QCOMPARE(countEvents(QAccessible::NameChanged, score), 1);
         QCOMPARE(namesTold(score), QStringList{QStringLiteral("25")});
         QCOMPARE(countEvents(QAccessible::DescriptionChanged, main().highScoreWindow()), 1);
         QCOMPARE(window->text(QAccessible::Description), QStringLiteral("25"));
         // A game over without a new best score opens and tells nothing.
         caughtEvents().clear();
-        main().game().gameOverOne();
+        quillbar::GameTestAccess(main().game()).gameOverOne();
         QCOMPARE(countEvents(QAccessible::NameChanged, score), 0);
     }
 

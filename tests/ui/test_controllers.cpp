@@ -22,6 +22,7 @@
 #include "controllers.h"
 #include "fakeservices.h"
 #include "game.h"
+#include "game_test_access.h"
 #include "mainwindow.h"
 #include "virtualpad.h"
 
@@ -34,12 +35,16 @@ using quillbar::DirUp;
 
 constexpr int kFull = 32767;
 
-// The codes of each direction (Up, Right, Down, Left) for each snake.
+// Each turn the controllers send, as one number: 10 for the first snake and
+// 20 for the second, plus the direction (Up 0, Right 1, Down 2, Left 3).
+int codeOf(quillbar::Turn turn) {
+    return (turn.snake == quillbar::Snake::One ? 10 : 20) + turn.direction;
+}
+
 std::vector<int> firstSnake(std::initializer_list<int> directions) {
     std::vector<int> codes;
     for (int direction : directions) {
-        codes.push_back(std::array{quillbar::kKeyUp, quillbar::kKeyRight, quillbar::kKeyDown,
-                                   quillbar::kKeyLeft}[static_cast<std::size_t>(direction)]);
+        codes.push_back(10 + direction);
     }
     return codes;
 }
@@ -47,11 +52,14 @@ std::vector<int> firstSnake(std::initializer_list<int> directions) {
 std::vector<int> secondSnake(std::initializer_list<int> directions) {
     std::vector<int> codes;
     for (int direction : directions) {
-        codes.push_back(std::array{quillbar::kKeyNumpad8, quillbar::kKeyNumpad6,
-                                   quillbar::kKeyNumpad2,
-                                   quillbar::kKeyNumpad4}[static_cast<std::size_t>(direction)]);
+        codes.push_back(20 + direction);
     }
     return codes;
+}
+
+std::vector<int> concat(std::vector<int> first, const std::vector<int>& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
 }
 
 // Presses read in one go come in no particular order between controllers.
@@ -85,8 +93,9 @@ class TestControllers : public QObject {
 
     // Controllers read as the game reads them, into keys_.
     void makeControllers() {
-        controllers_ = std::make_unique<Controllers>([this](int key) { keys_.push_back(key); },
-                                                     [this] { return twoPlayers_; });
+        controllers_ = std::make_unique<Controllers>(
+            [this](quillbar::Turn turn) { keys_.push_back(codeOf(turn)); },
+            [this] { return twoPlayers_; });
         controllers_->prepare();
         QVERIFY(controllers_->available());
     }
@@ -231,7 +240,7 @@ class TestControllers : public QObject {
         auto second = plug();
         first->press(DirUp);
         second->press(DirDown);
-        QCOMPARE(sorted(read()), (std::vector<int>{quillbar::kKeyUp, quillbar::kKeyNumpad2}));
+        QCOMPARE(sorted(read()), sorted(concat(firstSnake({DirUp}), secondSnake({DirDown}))));
         first->release(DirUp);
         second->release(DirDown);
         read();
@@ -264,7 +273,7 @@ class TestControllers : public QObject {
         QCOMPARE(controllers_->connected(), 2);
         first.press(DirLeft);
         second.press(DirLeft);
-        QCOMPARE(sorted(read()), (std::vector<int>{quillbar::kKeyLeft, quillbar::kKeyNumpad4}));
+        QCOMPARE(sorted(read()), sorted(concat(firstSnake({DirLeft}), secondSnake({DirLeft}))));
     }
 
     // --- no library -------------------------------------------------------------
@@ -274,7 +283,7 @@ class TestControllers : public QObject {
         inputWarnings = 0;
         previousHandler = qInstallMessageHandler(countInputWarnings);
         Controllers missing(
-            [this](int key) { keys_.push_back(key); }, [] { return true; },
+            [this](quillbar::Turn turn) { keys_.push_back(codeOf(turn)); }, [] { return true; },
             QDir::temp().filePath(QStringLiteral("no-such-dir/libSDL2-2.0.so.0")).toStdString());
         VirtualPad pad;
         pad.press(DirUp);
@@ -313,7 +322,7 @@ class TestControllers : public QObject {
         QApplication::setActiveWindow(window.get());
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         window->findChild<QRadioButton*>(mode)->setChecked(true);
-        quillbar::GameState& state = window->game().state;
+        quillbar::GameState& state = quillbar::GameTestAccess(window->game()).state();
         VirtualPad pad;
         auto* sink = window->findChild<QLineEdit*>(QStringLiteral("EditLength"));
         sink->setFocus();

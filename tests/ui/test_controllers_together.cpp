@@ -12,8 +12,8 @@ class TestControllersTogether : public QObject {
   private slots:
     void twoStartAndStopTogetherUnharmed() {
         for (int round = 0; round < 20; ++round) {
-            auto first = std::make_unique<Controllers>([](int) {}, [] { return false; });
-            auto second = std::make_unique<Controllers>([](int) {}, [] { return true; });
+            auto first = std::make_unique<Controllers>([](quillbar::Turn) {}, [] { return false; });
+            auto second = std::make_unique<Controllers>([](quillbar::Turn) {}, [] { return true; });
             first->prepare();
             second->prepare();
             QVERIFY(first->available());

@@ -23,6 +23,7 @@
 #include "application.h"
 #include "boardview.h"
 #include "fakeservices.h"
+#include "game_test_access.h"
 #include "highscorewindow.h"
 #include "instructionswindow.h"
 #include "mainwindow.h"
@@ -97,7 +98,7 @@ class TestMainWindow : public QObject {
     QString startDir_;
 
     MainWindow& main() { return *window_; }
-    quillbar::GameState& state() { return main().game().state; }
+    quillbar::GameState& state() { return quillbar::GameTestAccess(main().game()).state(); }
     template <typename T>
     T* control(const char* name) {
         auto* found = main().findChild<T*>(QString::fromLatin1(name));
@@ -210,14 +211,21 @@ class TestMainWindow : public QObject {
         main().aboutWindow()->show();
         main().instructionsWindow()->show();
         main().highScoreWindow()->show();
-        control<QLabel>("LabelGameOver")->show();
+        // Every "Game Over" of the last game still shows; Start hides them
+        // itself, not the first step, which a paused game never takes.
+        for (const char* label : {"LabelGameOver", "LabelGameOver2", "LabelGameOver3"}) {
+            control<QLabel>(label)->show();
+        }
         QTest::mouseClick(control<QPushButton>("ButtonBegin"), Qt::LeftButton);
+        QCOMPARE(state().timeOne, 0);  // no step yet
 
         QVERIFY(stepTimer()->isActive());
         for (int x = 11; x <= 15; ++x) {
             QCOMPARE(state().board[static_cast<std::size_t>(x)][5], quillbar::CellSnakeOne);
         }
-        QVERIFY(!control<QLabel>("LabelGameOver")->isVisible());
+        for (const char* label : {"LabelGameOver", "LabelGameOver2", "LabelGameOver3"}) {
+            QVERIFY2(!control<QLabel>(label)->isVisible(), label);
+        }
         QVERIFY(!main().aboutWindow()->isVisible());
         QVERIFY(!main().instructionsWindow()->isVisible());
         QVERIFY(!main().highScoreWindow()->isVisible());
@@ -302,53 +310,8 @@ class TestMainWindow : public QObject {
 
     // --- keys --------------------------------------------------------------
 
-    void keysSteerAndRewriteTheLengths_data() {
-        QTest::addColumn<int>("key");
-        QTest::addColumn<int>("modifiers");
-        QTest::addColumn<int>("snakeOneDirection");
-        QTest::addColumn<int>("snakeTwoDirection");
-        const int keypad = Qt::KeypadModifier;
-        const int none = -1;
-        QTest::newRow("left arrow") << int{Qt::Key_Left} << 0 << int{quillbar::DirLeft} << none;
-        QTest::newRow("right arrow") << int{Qt::Key_Right} << 0 << int{quillbar::DirRight} << none;
-        QTest::newRow("up arrow") << int{Qt::Key_Up} << 0 << int{quillbar::DirUp} << none;
-        QTest::newRow("down arrow") << int{Qt::Key_Down} << 0 << int{quillbar::DirDown} << none;
-        QTest::newRow("arrow with shift")
-            << int{Qt::Key_Down} << int{Qt::ShiftModifier} << int{quillbar::DirDown} << none;
-        QTest::newRow("keypad 8, num lock on")
-            << int{Qt::Key_8} << keypad << none << int{quillbar::DirUp};
-        QTest::newRow("keypad 6, num lock on")
-            << int{Qt::Key_6} << keypad << none << int{quillbar::DirRight};
-        QTest::newRow("keypad 2, num lock on")
-            << int{Qt::Key_2} << keypad << none << int{quillbar::DirDown};
-        QTest::newRow("keypad 4, num lock on")
-            << int{Qt::Key_4} << keypad << none << int{quillbar::DirLeft};
-        QTest::newRow("keypad 8, num lock off")
-            << int{Qt::Key_Up} << keypad << int{quillbar::DirUp} << none;
-        QTest::newRow("keypad 4, num lock off")
-            << int{Qt::Key_Left} << keypad << int{quillbar::DirLeft} << none;
-        QTest::newRow("digit 8 of the main keys") << int{Qt::Key_8} << 0 << none << none;
-        QTest::newRow("keypad 5") << int{Qt::Key_5} << keypad << none << none;
-        QTest::newRow("letter") << int{Qt::Key_A} << 0 << none << none;
-    }
-
-    void keysSteerAndRewriteTheLengths() {
-        QFETCH(int, key);
-        QFETCH(int, modifiers);
-        QFETCH(int, snakeOneDirection);
-        QFETCH(int, snakeTwoDirection);
-        state().snakeOne.direction = -1;
-        state().snakeTwo.direction = -1;
-        state().snakeOne.length = 7;
-        state().snakeTwo.length = 3;
-        control<QLineEdit>("EditLength")->setFocus();
-        QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key),
-                        Qt::KeyboardModifiers(modifiers));
-        QCOMPARE(state().snakeOne.direction, snakeOneDirection);
-        QCOMPARE(state().snakeTwo.direction, snakeTwoDirection);
-        QCOMPARE(text("EditLength1"), QStringLiteral("7"));
-        QCOMPARE(text("EditLength2"), QStringLiteral("3"));
-    }
+    // Which key steers which snake, and that every key rewrites both
+    // lengths: the key table in test_steering_keys.cpp.
 
     void keysReachTheWindowWhateverHasTheFocus() {
         // A button, a radio button or the track bar would take the arrows
@@ -464,7 +427,7 @@ class TestMainWindow : public QObject {
     void newBestScoreShowsInTheHighScoreWindow() {
         state().scoreOne = 10;
         QCOMPARE(main().findChild<HighScoreWindow*>(), nullptr);
-        main().game().gameOverOne();
+        quillbar::GameTestAccess(main().game()).gameOverOne();
         QVERIFY(main().findChild<HighScoreWindow*>() != nullptr);
         QVERIFY(main().highScoreWindow()->isVisible());
         QCOMPARE(text("EditHighScore"), QStringLiteral("10"));
@@ -475,7 +438,7 @@ class TestMainWindow : public QObject {
         // Already open: only the number changes.
         const QPoint place = main().highScoreWindow()->pos();
         state().scoreOne = 25;
-        main().game().gameOverOne();
+        quillbar::GameTestAccess(main().game()).gameOverOne();
         QCOMPARE(score->text(), QStringLiteral("25"));
         QCOMPARE(main().highScoreWindow()->pos(), place);
     }
@@ -533,7 +496,7 @@ class TestMainWindow : public QObject {
         QCOMPARE(hex(pixelAt(shown, 1, 0, 21, 0)), hex(kSilver));
 
         // A repaint asked for by the window system clears to black first.
-        main().game().state.board = board;
+        state().board = board;
         view->repaint();
         shown = view->surface();
         QCOMPARE(hex(pixelAt(shown, 0, 0, 0, 0)), hex(kBlack));

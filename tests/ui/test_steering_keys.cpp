@@ -2,7 +2,7 @@
 // from the keyboard: by its Qt key and modifiers, and by its place on the
 // keyboard (the native scan code, the kernel's key code plus 8). The same
 // places give the same turns on a US and a French keyboard, whatever letter
-// they type.
+// they type. Every key, steering or not, rewrites both length fields.
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -10,6 +10,7 @@
 
 #include "application.h"
 #include "fakeservices.h"
+#include "game_test_access.h"
 #include "mainwindow.h"
 
 namespace {
@@ -29,8 +30,17 @@ constexpr quint32 kPlaceKeypad8 = 80;
 constexpr quint32 kPlaceKeypad4 = 83;
 constexpr quint32 kPlaceKeypad6 = 85;
 constexpr quint32 kPlaceKeypad2 = 88;
+constexpr quint32 kPlaceKeypad5 = 84;
+constexpr quint32 kPlaceKeypad0 = 90;
+constexpr quint32 kPlaceKeypad7 = 79;
+constexpr quint32 kPlaceKeypad9 = 81;
+constexpr quint32 kPlaceHome = 110;
 constexpr quint32 kPlaceUp = 111;
 constexpr quint32 kPlaceLeft = 113;
+constexpr quint32 kPlaceRight = 114;
+constexpr quint32 kPlaceDown = 116;
+constexpr quint32 kPlaceSpace = 65;
+constexpr quint32 kPlaceSelect = 361;
 
 }  // namespace
 
@@ -41,7 +51,7 @@ class TestSteeringKeys : public QObject {
     FakeSound sound_;
     NoControllers controllers_;
     std::unique_ptr<MainWindow> window_;
-    quillbar::GameState& state() { return window_->game().state; }
+    quillbar::GameState& state() { return quillbar::GameTestAccess(window_->game()).state(); }
 
   private slots:
     void initTestCase() {
@@ -103,6 +113,7 @@ class TestSteeringKeys : public QObject {
         // A letter with no place (sent by a program, an input method) does
         // not steer.
         QTest::newRow("W without a scan code") << int{Qt::Key_W} << 0 << 0u << "w" << none << none;
+        QTest::newRow("A without a scan code") << int{Qt::Key_A} << 0 << 0u << "a" << none << none;
         // The keypad with Num Lock on steers the second snake, with Num Lock
         // off the first, as the arrows do.
         QTest::newRow("keypad 8, num lock on")
@@ -117,9 +128,31 @@ class TestSteeringKeys : public QObject {
             << int{Qt::Key_Up} << keypad << kPlaceKeypad8 << "" << int{DirUp} << none;
         QTest::newRow("keypad 2, num lock off")
             << int{Qt::Key_Down} << keypad << kPlaceKeypad2 << "" << int{DirDown} << none;
+        QTest::newRow("keypad 4, num lock off")
+            << int{Qt::Key_Left} << keypad << kPlaceKeypad4 << "" << int{DirLeft} << none;
         QTest::newRow("digit 8") << int{Qt::Key_8} << 0 << kPlaceDigit8 << "8" << none << none;
+        // The keys beside the steering ones do not steer.
+        QTest::newRow("keypad 5") << int{Qt::Key_5} << keypad << kPlaceKeypad5 << "5" << none
+                                  << none;
+        QTest::newRow("keypad 0") << int{Qt::Key_0} << keypad << kPlaceKeypad0 << "0" << none
+                                  << none;
+        QTest::newRow("keypad 7") << int{Qt::Key_7} << keypad << kPlaceKeypad7 << "7" << none
+                                  << none;
+        QTest::newRow("keypad 9") << int{Qt::Key_9} << keypad << kPlaceKeypad9 << "9" << none
+                                  << none;
+        QTest::newRow("home") << int{Qt::Key_Home} << 0 << kPlaceHome << "" << none << none;
+        QTest::newRow("select") << int{Qt::Key_Select} << 0 << kPlaceSelect << "" << none << none;
+        QTest::newRow("space") << int{Qt::Key_Space} << 0 << kPlaceSpace << " " << none << none;
         // The arrows steer the first snake, with any modifier.
         QTest::newRow("up arrow") << int{Qt::Key_Up} << 0 << kPlaceUp << "" << int{DirUp} << none;
+        QTest::newRow("left arrow")
+            << int{Qt::Key_Left} << 0 << kPlaceLeft << "" << int{DirLeft} << none;
+        QTest::newRow("right arrow")
+            << int{Qt::Key_Right} << 0 << kPlaceRight << "" << int{DirRight} << none;
+        QTest::newRow("down arrow")
+            << int{Qt::Key_Down} << 0 << kPlaceDown << "" << int{DirDown} << none;
+        QTest::newRow("arrow with shift")
+            << int{Qt::Key_Down} << shift << kPlaceDown << "" << int{DirDown} << none;
         QTest::newRow("ctrl left arrow") << int{Qt::Key_Left} << int{Qt::ControlModifier}
                                          << kPlaceLeft << "" << int{DirLeft} << none;
     }

@@ -408,7 +408,7 @@ class TestTranslatedLayout : public QObject {
         auto* slider = window_->findChild<QSlider*>(QStringLiteral("TrackBarLevel"));
         QVERIFY(slider != nullptr);
         slider->setValue(10);
-        window_->showNumber(quillbar::StatField::HighScore, 1234567);
+        window_->showNumber(quillbar::StatField::BestScore, 1234567);
         for (QLineEdit* edit : window_->findChildren<QLineEdit*>()) {
             if (!edit->text().isEmpty()) {
                 QVERIFY2(

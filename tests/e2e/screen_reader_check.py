@@ -105,10 +105,12 @@ def appeared(entries_after, role, name):
     return None
 
 
-def withdrawn(entries_after, name):
-    """When Orca was told that the notice with that name went."""
+def withdrawn(entries_after, since):
+    """When Orca was first told after the time `since` that a notice went.
+    (Its name in that line may already be the next announcement's.)"""
     for when, text in entries_after:
-        if f"object:state-changed:showing for [notification | {name}]" in text and "(0, 0," in text:
+        if (when >= since and "object:state-changed:showing for [notification" in text
+                and "(0, 0," in text):
             return when
     return None
 
@@ -147,8 +149,8 @@ def game_over_round(frame, mode, maze, command):
         said = spoken(after, label)
         check(over is not None, f"{mode}: {label} showed")
         check(len(said) == 1, f"{mode}: {label} spoken once ({len(said)} times)")
-        went = withdrawn(after, label)
         if over is not None and said:
+            went = withdrawn(after, over)
             delay = said[0][0] - over
             sequence = f"{went - over:.2f} s" if went is not None else "never"
             check(went is not None and said[0][0] <= went,

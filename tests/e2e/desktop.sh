@@ -68,7 +68,11 @@ board_found() {
 # second apart, and leaves that picture in FILE.
 settles_into() {
     main_window_shot "$work/settling.png"
-    poll 10 settled "$1" || fail "the main window did not settle"
+    poll 10 settled "$1" || {
+        cp "$work/settling.png" "$shots/openbox-unsettled-1.png"
+        cp "$1" "$shots/openbox-unsettled-2.png"
+        fail "the main window did not settle (pictures in $shots/openbox-unsettled-*.png)"
+    }
 }
 settled() {
     sleep 0.4
@@ -114,7 +118,11 @@ done
 run_game "$media" "$game"
 poll 10 board_found || fail "the board did not show"
 echo "the board at $board_left, $board_top of the main window's client area"
-click_in_main "${start_button[@]}"
+snake_shows() {
+    main_window_shot "$work/board.png"
+    [[ $(snake_shape_at "$work/board.png" "$board_left" "$board_top") != none ]]
+}
+click_in_main_until "${start_button[@]}" snake_shows || fail "Start showed no snake"
 xdotool key alt+h i
 instructions=$(window_named "$instructions_title") || fail "Instructions did not open"
 # Out of the board's way, then clicked: it becomes the active window.
@@ -167,7 +175,8 @@ close_game "$main_window" "$game_pid"
 mkdir "$work/no-rabbit"
 cp "$media/Poison.bmp" "$media/eat.wav" "$media/ouch.wav" "$work/no-rabbit/"
 run_game "$work/no-rabbit" "$game"
-click_in_main "${start_button[@]}"
+click_in_main_until "${start_button[@]}" visible_window_named "$report_title" >/dev/null ||
+    fail "no report after Start without Rabbit.bmp"
 report=$(window_named "$report_title") || fail "no report after Start without Rabbit.bmp"
 import -window root "$shots/openbox-report.png"
 xdotool windowactivate --sync "$report" key Return
@@ -199,7 +208,7 @@ close_game "$main_window" "$game_pid"
 # --- 4. arrow keys in a window smaller than its contents ------------------
 run_game "$media" "$game"
 xdotool windowsize --sync "$main_window" 800 480
-click_in_main "${start_button[@]}"
+click_in_main_until "${start_button[@]}" snake_shows || fail "Start showed no snake"
 click_in_main "${pause_button[@]}"
 xdotool key a  # any key writes both length edits
 settles_into "$work/before-keys.png"

@@ -124,8 +124,8 @@ check_sounds() {
 check_stream_properties() {
     local game=$1 close_window=$2 media=$3 property status=0
     QT_QPA_PLATFORM=xcb run_game "$media" "$game"
-    click_in_main "${start_button[@]}"
-    poll 10 game_stream_listed || fail "no stream of the game's on the sound server"
+    click_in_main_until "${start_button[@]}" game_stream_listed ||
+        fail "no stream of the game's on the sound server"
     pactl list sink-inputs | grep -E '^\s*(application\.(name|id|icon_name)|media\.role) ='
     for property in 'application.name = "Quillbar"' 'media.role = "game"' \
         'application.id = "io.github.quillbar.Quillbar"' \

@@ -34,11 +34,11 @@ mkfifo "$work/fifo/eat.wav" "$work/fifo/ouch.wav"
 # saying so on standard error. It must go on answering, and end with code 0
 # when closed.
 game_errors=$work/fifo-game.err run_game "$work/fifo" "$driver" rabbit-ahead
-click_in_main "${step_button[@]}"
 asked_for_eat() {
     grep -q 'eat\.wav: cannot open: a FIFO' "$work/fifo-game.err"
 }
-poll 10 asked_for_eat || fail "no sound asked for at the Step: $(cat "$work/fifo-game.err")"
+click_in_main_until "${step_button[@]}" asked_for_eat ||
+    fail "no sound asked for at the Step: $(cat "$work/fifo-game.err")"
 cat "$work/fifo-game.err"
 "$close_window" "$main_window"
 ends_with_code_0 "$game_pid"

@@ -14,9 +14,9 @@ import sys
 import time
 
 import pyatspi
-from atspi_checks import check, descendants, failures, find_frame, focused, pump, pump_until
+from atspi_checks import (ABOUT_TITLE, INSTRUCTIONS_TITLE, MAIN_TITLE, check, descendants,
+                          failures, find_frame, focused, pump, pump_until)
 
-MAIN_TITLE = "Quillbar By Venmaro"
 EXPECTED = {  # name -> role, for the main window's controls
     "First player's length": "text",
     "First player's score": "text",
@@ -120,21 +120,27 @@ def main():
     # the label's text appears once, although the label blinks.
     notices = []
     blinks = []
+    withdrawn = []
 
     def on_showing(event):
+        notification = event.source.getRoleName() == "notification"
         if event.detail1 == 1:
-            if event.source.getRoleName() == "notification":
+            if notification:
                 notices.append(event.source.name)
             else:
                 blinks.append(event.source)
+        elif notification:
+            withdrawn.append(event.source.name)
 
     pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
     pump(0.5)
     key("space")
-    pump_until(lambda: bool(notices), 20)
-    pump(4.5)  # the blink and the hold of two seconds: no second announcement
+    # The sequence (the blink and the hold of two seconds) ends by hiding the
+    # notice: until then, no second announcement.
+    ended = pump_until(lambda: bool(withdrawn), 30)
     pyatspi.Registry.deregisterEventListener(on_showing, "object:state-changed:showing")
     print(f"game-over notices {notices}; 'showing' events from the blink {len(blinks)}")
+    check(ended, "the game-over sequence ended, and its notice went")
     check(notices == ['Player 1 : "Game Over!"'], "the game over is announced once")
     pump_until(lambda: focused(frame) == "Steering keys")
     check(focused(frame) == "Steering keys", f"the focus is on the sink ({focused(frame)})")
@@ -143,7 +149,7 @@ def main():
     # window manager's key. A Help window opens without taking the focus from
     # the game; the window manager's Alt+Tab goes to it, and back to the game
     # when closing it left no window active.
-    for letter, title in [("i", "Instructions for Quillbar"), ("a", "About Quillbar")]:
+    for letter, title in [("i", INSTRUCTIONS_TITLE), ("a", ABOUT_TITLE)]:
         key("alt+h", letter)
         check(wait_showing(title, True), f"Alt+H {letter.upper()} opens {title}")
         if not wait_active(title, seconds=1):
@@ -164,9 +170,16 @@ def main():
     key("space")
     pump_until(lambda: RUNNING.match(board.description) is not None)
     first = board.description
-    pump_until(lambda: board.description != first)
-    second = board.description
-    print("board while running:", first, "/", second)
+    # Three steps of the game, as fast as they come on this machine: the
+    # wait below for the game to stand still lasts as long.
+    started = time.monotonic()
+    seen = [first]
+    for _ in range(3):
+        pump_until(lambda: board.description != seen[-1])
+        seen.append(board.description)
+    three_steps = time.monotonic() - started
+    second = seen[1]
+    print("board while running:", first, "/", second, f"(three steps in {three_steps:.2f} s)")
     check(RUNNING.match(first) is not None and RUNNING.match(second) is not None,
           "the board tells where the snake is")
     check(first != second, "the description follows the game")
@@ -177,7 +190,8 @@ def main():
     pause.queryAction().doAction(0)
     pump_until(lambda: pause.name == "Resume")
     paused = board.description
-    pump(0.6)  # a wait for nothing to happen: a slow machine can only hide a fault
+    # A wait for nothing to happen, as long as three steps took.
+    pump(three_steps)
     check(board.description == paused, "the game stands still after Pause")
     check(pause.name == "Resume", f"the button now reads Resume ({pause.name})")
 

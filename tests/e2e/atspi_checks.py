@@ -1,10 +1,17 @@
-"""What the accessibility end-to-end checks share: the verdicts and a pump
-for the AT-SPI client's event loop. Imported, not run."""
+"""What the accessibility end-to-end checks share: the windows' titles, the
+verdicts and a pump for the AT-SPI client's event loop. Imported, not
+run."""
 
 import time
 
 import pyatspi
 from gi.repository import GLib
+
+# The titles of the game's windows, in English.
+MAIN_TITLE = "Quillbar By Venmaro"
+ABOUT_TITLE = "About Quillbar"
+INSTRUCTIONS_TITLE = "Instructions for Quillbar"
+HIGH_SCORE_TITLE = "New High Score"
 
 failures = []
 

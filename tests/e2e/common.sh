@@ -114,6 +114,72 @@ at_its_place() {
     [[ "$X $Y $WIDTH $HEIGHT" == "$2" ]]
 }
 
+# --- The game's windows -------------------------------------------------------
+# Their titles, as the window manager and xdotool see them.
+# shellcheck disable=SC2034  # for the scripts that source this
+main_title='Quillbar By Venmaro'
+# shellcheck disable=SC2034
+about_title='About Quillbar'
+# shellcheck disable=SC2034
+instructions_title='Instructions for Quillbar'
+# shellcheck disable=SC2034
+high_score_title='New High Score'
+# An error report is titled with the game's name alone.
+# shellcheck disable=SC2034
+report_title='Quillbar'
+
+no_window_named() {
+    ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1
+}
+
+# client_origin WINDOW: sets X and Y to where the window's client area
+# begins on the screen, with or without a window manager's frame round it.
+client_origin() {
+    local info
+    info=$(xwininfo -id "$1")
+    X=$(awk '/Absolute upper-left X/ {print $NF}' <<<"$info")
+    Y=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info")
+}
+
+# The outer frame of a window as "x y width height": its client area on the
+# screen grown by the frame that the window manager reports (none without
+# one).
+outer_frame() {
+    local info x y width height extents left right top bottom
+    info=$(xwininfo -id "$1")
+    x=$(awk '/Absolute upper-left X/ {print $NF}' <<<"$info")
+    y=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info")
+    width=$(awk '/^ *Width:/ {print $NF}' <<<"$info")
+    height=$(awk '/^ *Height:/ {print $NF}' <<<"$info")
+    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ',')
+    [[ -n $extents ]] || extents="0 0 0 0"
+    read -r left right top bottom <<<"$extents"
+    echo "$((x - left)) $((y - top)) $((width + left + right)) $((height + top + bottom))"
+}
+
+# Whether the main window's outer frame stands at its place; the frame seen
+# is in `got`.
+main_at_its_place() {
+    got=$(outer_frame "$main_window")
+    [[ $got == "$main_place" ]]
+}
+
+# run_game DIR COMMAND...: starts the game (COMMAND) in the folder DIR, its
+# standard error into the file `game_errors` when that is set, and waits
+# until its main window shows at its place (a window manager frames it
+# first, then the game moves it there). Sets game_pid, main_window, and X
+# and Y to the corner of its client area.
+run_game() {
+    local dir=$1
+    shift
+    (cd "$dir" && exec "$@" 2>"${game_errors:-/dev/stderr}") &
+    game_pid=$!
+    pids+=("$game_pid")
+    main_window=$(window_named "$main_title") || fail "the main window did not show"
+    poll 10 main_at_its_place || fail "the main window's frame is at $got, not at its place"
+    client_origin "$main_window"
+}
+
 # --- The main window ---------------------------------------------------------
 # Where it stands with no window manager: it is its own outer frame.
 # shellcheck disable=SC2034
@@ -122,12 +188,14 @@ main_place="-1 22 1025 670"
 # to 19 pixels high, depending on the font; 20 puts a click inside a button
 # either way.
 menu_bar_height=20
-# The Start and Pause buttons lie at 584..659 by 32..57 and 584..659 by 64..89
-# below the menu bar; these are their middles.
+# The Start, Pause and Step buttons lie at 584..659 by 32..57, 64..89 and
+# 96..121 below the menu bar; these are their middles.
 # shellcheck disable=SC2034  # for the scripts that source this
 start_button=(621 $((menu_bar_height + 44)))
 # shellcheck disable=SC2034
 pause_button=(621 $((menu_bar_height + 76)))
+# shellcheck disable=SC2034
+step_button=(621 $((menu_bar_height + 108)))
 
 # Clicks at (x, y) on the screen. xdotool's --sync waits until the pointer
 # has left where it was, which never happens when it is there already: it
@@ -206,6 +274,21 @@ snake_shape_at() {
     else
         echo bent
     fi
+}
+
+# shape_becomes SHAPE WINDOW LEFT TOP: waits up to 30 s until the first
+# snake lies so (snake_shape_at) on the board whose top left corner is at
+# LEFT TOP of a picture of WINDOW (`root`: the whole screen); the snake lies
+# straight once it has made as many moves as it is long, and on a busy
+# machine the ticks come late. `shape` tells how it lay at the last look,
+# whose picture stays in $work/shape.png.
+shape_becomes() {
+    poll 30 shape_is "$@"
+}
+shape_is() {
+    import -window "$2" "$work/shape.png"
+    shape=$(snake_shape_at "$work/shape.png" "$3" "$4")
+    [[ $shape == "$1" ]]
 }
 
 # A private session bus in `work`, for the programs started after it.

@@ -20,10 +20,6 @@ shots=$(realpath "$shots")
 # shellcheck source=tests/e2e/common.sh
 source "$(dirname "$0")/common.sh"
 
-no_window_named() {
-    ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1
-}
-
 # The outer frame of the window named $1 fits "x y width height" ($2) at
 # scale $3; the last frame seen is in `got`.
 frame_is() {
@@ -31,21 +27,6 @@ frame_is() {
     window=$(visible_window_named "$1") || return 1
     got=$(outer_frame "$window")
     frame_fits "$got" "$2" "$3"
-}
-
-# The outer frame of a window as "x y width height": its client area on the
-# screen grown by the frame that the window manager reports.
-outer_frame() {
-    local info x y width height extents left right top bottom
-    info=$(xwininfo -id "$1")
-    x=$(awk '/Absolute upper-left X/ {print $NF}' <<<"$info")
-    y=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info")
-    width=$(awk '/^ *Width:/ {print $NF}' <<<"$info")
-    height=$(awk '/^ *Height:/ {print $NF}' <<<"$info")
-    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ',')
-    [[ -n $extents ]] || extents="0 0 0 0"
-    read -r left right top bottom <<<"$extents"
-    echo "$((x - left)) $((y - top)) $((width + left + right)) $((height + top + bottom))"
 }
 
 # Whether an outer frame "x y width height" is the wanted one. Qt keeps a
@@ -69,24 +50,6 @@ close_game() {
     ends_with_code_0 "$2"
 }
 
-start_game() {  # start_game DIR: starts the game there; sets game_pid and main_window
-    (cd "$1" && exec "$game") &
-    game_pid=$!
-    pids+=("$game_pid")
-    main_window=$(window_named 'Quillbar By Venmaro') || fail "the main window did not show"
-    # The window manager frames it, then the game moves it to its place.
-    poll 10 frame_is 'Quillbar By Venmaro' "-1 22 1025 670" 1 ||
-        fail "the main window's frame is at $got, not at its place"
-    client_origin "$main_window"
-}
-
-client_origin() {  # sets X, Y: where the client area of a window begins on the screen
-    local info
-    info=$(xwininfo -id "$1")
-    X=$(awk '/Absolute upper-left X/ {print $NF}' <<<"$info")
-    Y=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info")
-}
-
 # The main window's client area, as it shows on the screen, into FILE.
 main_window_shot() {
     import -window "$main_window" "$1"
@@ -101,19 +64,15 @@ board_found() {
     read -r board_left board_top <<<"$place"
 }
 
-# How the first snake lies on the board (snake_shape_at); the last picture
-# looked at stays in the shots.
-snake_shape() {
-    main_window_shot "$work/board.png"
-    cp "$work/board.png" "$shots/openbox-last-board.png"
-    snake_shape_at "$work/board.png" "$board_left" "$board_top"
-}
-
 # Waits until the main window shows the same twice in a row, about half a
 # second apart, and leaves that picture in FILE.
 settles_into() {
     main_window_shot "$work/settling.png"
-    poll 10 settled "$1" || fail "the main window did not settle"
+    poll 10 settled "$1" || {
+        cp "$work/settling.png" "$shots/openbox-unsettled-1.png"
+        cp "$1" "$shots/openbox-unsettled-2.png"
+        fail "the main window did not settle (pictures in $shots/openbox-unsettled-*.png)"
+    }
 }
 settled() {
     sleep 0.4
@@ -145,23 +104,27 @@ for scale in 1 2; do
         else
             [[ $states != *_NET_WM_STATE_SKIP_TASKBAR* ]] || fail "\"$title\" is off the taskbar"
         fi
-    done <<'WINDOWS'
-Quillbar By Venmaro|-1|22|1025|670|no
-About Quillbar|219|141|639|385|yes
-Instructions for Quillbar|179|107|482|498|yes
-New High Score|198|96|779|480|yes
+    done <<WINDOWS
+$main_title|-1|22|1025|670|no
+$about_title|219|141|639|385|yes
+$instructions_title|179|107|482|498|yes
+$high_score_title|198|96|779|480|yes
 WINDOWS
     import -window root "$shots/openbox-scale$scale.png"
-    close_game "$(window_named 'Quillbar By Venmaro')" "$probe"
+    close_game "$(window_named "$main_title")" "$probe"
 done
 
 # --- 2. keys steer again after a small window was clicked -----------------
-start_game "$media"
+run_game "$media" "$game"
 poll 10 board_found || fail "the board did not show"
 echo "the board at $board_left, $board_top of the main window's client area"
-click_in_main "${start_button[@]}"
+snake_shows() {
+    main_window_shot "$work/board.png"
+    [[ $(snake_shape_at "$work/board.png" "$board_left" "$board_top") != none ]]
+}
+click_in_main_until "${start_button[@]}" snake_shows || fail "Start showed no snake"
 xdotool key alt+h i
-instructions=$(window_named 'Instructions for Quillbar') || fail "Instructions did not open"
+instructions=$(window_named "$instructions_title") || fail "Instructions did not open"
 # Out of the board's way, then clicked: it becomes the active window.
 xdotool windowmove --sync "$instructions" 1300 100
 # Every change of the active window, as the window manager announces it;
@@ -196,20 +159,13 @@ since_click | grep -q -x -- "$(hex "$instructions")" ||
 xdotool key Left
 a_tick_passes "$main_window"
 xdotool key Up
-# The snake lies straight once it has made as many moves as it is long; on
-# a busy machine the ticks come late, so look again for a while.
-shape_is() {
-    shape=$(snake_shape)
-    [[ $shape == "$1" ]]
-}
-shape_becomes() {  # shape_becomes SHAPE: waits up to 30 s for it
-    poll 30 shape_is "$1" || true
-}
-shape_becomes column
+shape_becomes column "$main_window" "$board_left" "$board_top" || true
+cp "$work/shape.png" "$shots/openbox-last-board.png"
 echo "after Left, Up: the snake lies in one $shape"
 [[ $shape == column ]] || fail "the keys did not steer after the Instructions window was clicked"
 xdotool key Left
-shape_becomes row
+shape_becomes row "$main_window" "$board_left" "$board_top" || true
+cp "$work/shape.png" "$shots/openbox-last-board.png"
 echo "after Left: the snake lies in one $shape"
 [[ $shape == row ]] || fail "the keys did not steer"
 import -window root "$shots/openbox-keys.png"
@@ -218,16 +174,19 @@ close_game "$main_window" "$game_pid"
 # --- 3. a report that lets go -----------------------------------------------
 mkdir "$work/no-rabbit"
 cp "$media/Poison.bmp" "$media/eat.wav" "$media/ouch.wav" "$work/no-rabbit/"
-start_game "$work/no-rabbit"
-click_in_main "${start_button[@]}"
-report=$(window_named 'Quillbar') || fail "no report after Start without Rabbit.bmp"
+run_game "$work/no-rabbit" "$game"
+click_in_main_until "${start_button[@]}" visible_window_named "$report_title" >/dev/null ||
+    fail "no report after Start without Rabbit.bmp"
+report=$(window_named "$report_title") || fail "no report after Start without Rabbit.bmp"
 import -window root "$shots/openbox-report.png"
 xdotool windowactivate --sync "$report" key Return
-poll 10 no_window_named 'Quillbar' || fail "the report did not close on OK"
-# Seven ticks, each failing again, must bring no report back. (A wait for
-# something not to happen: a slow machine can only make it pass wrongly.)
-sleep 1.5
-no_window_named 'Quillbar' || fail "the report came back after OK"
+poll 10 no_window_named "$report_title" || fail "the report did not close on OK"
+# Seven ticks, each failing again to draw the board, must bring no report
+# back. Each tick shows the time it counts.
+for _ in $(seq 7); do
+    a_tick_passes "$main_window"
+done
+no_window_named "$report_title" || fail "the report came back after OK"
 # Pause answers: its button's caption changes.
 pause_area() {
     convert "$1" -crop "76x26+584+$((menu_bar_height + 64))" +repage "$2"
@@ -243,13 +202,13 @@ pause_answered() {
 poll 10 pause_answered || true
 echo "pixels of the Pause button changed after the report: $changed"
 ((changed > 0)) || fail "Pause did nothing after the report"
-no_window_named 'Quillbar' || fail "a report came back"
+no_window_named "$report_title" || fail "a report came back"
 close_game "$main_window" "$game_pid"
 
 # --- 4. arrow keys in a window smaller than its contents ------------------
-start_game "$media"
+run_game "$media" "$game"
 xdotool windowsize --sync "$main_window" 800 480
-click_in_main "${start_button[@]}"
+click_in_main_until "${start_button[@]}" snake_shows || fail "Start showed no snake"
 click_in_main "${pause_button[@]}"
 xdotool key a  # any key writes both length edits
 settles_into "$work/before-keys.png"

@@ -18,26 +18,24 @@ cp "$media"/* "$folder"/
 rm "$folder/Rabbit.bmp"
 mkfifo "$folder/Rabbit.bmp"
 
-cd "$folder"
-"$game" &
-pid=$!
-pids+=("$pid")
-
-window=$(window_named 'Quillbar By Venmaro') || fail "no main window"
-poll 10 at_its_place "$window" "$main_place" || fail "main window not at its place"
-click_in_main_until "${start_button[@]}" visible_window_named 'Quillbar' >/dev/null ||
+run_game "$folder" "$game"
+window=$main_window
+click_in_main_until "${start_button[@]}" visible_window_named "$report_title" >/dev/null ||
     fail "no report"
-report=$(window_named 'Quillbar') || fail "no report"
-# The step timer goes on ticking under the report: five ticks must open no
-# other. (A wait for something not to happen: a slow machine can only make
-# it pass wrongly.)
-sleep 1
+report=$(window_named "$report_title") || fail "no report"
+# Start laid out the new game and set the step timer going before the board
+# failed to draw, and the timer goes on ticking under the report: each tick
+# counts the time on the main window and fails to draw again. Five ticks
+# must open no other report.
+for _ in $(seq 5); do
+    a_tick_passes "$window"
+done
 import -window root "$shots/fifo-report.png"
-reports=$(xdotool search --onlyvisible --name '^Quillbar$' | wc -l)
+reports=$(xdotool search --onlyvisible --name "^$report_title\$" | wc -l)
 echo "reports open: $reports"
 ((reports == 1)) || fail "expected exactly one report"
 
 # A program stuck in open() would take neither the OK nor the close request.
 xdotool windowfocus --sync "$report" key Return
 "$close_window" "$window"
-ends_with_code_0 "$pid"
+ends_with_code_0 "$game_pid"

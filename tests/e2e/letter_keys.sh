@@ -16,23 +16,11 @@ shots=$(realpath "$shots")
 # shellcheck source=tests/e2e/common.sh
 source "$(dirname "$0")/common.sh"
 
-client_origin() {  # sets X, Y: where the client area of a window begins on the screen
-    local info
-    info=$(xwininfo -id "$1")
-    X=$(awk '/Absolute upper-left X/ {print $NF}' <<<"$info")
-    Y=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info")
-}
-
-click() {  # click X Y, in the client area of the main window
-    xdotool mousemove "$((X + $1))" "$((Y + $2))" click 1
-}
-
-# The buttons Start, Pause and Step and the "2 Players" radio button, in the
-# client area below the menu bar (about 20 pixels high).
-start_button=(621 64)
-pause_button=(621 96)
-step_button=(621 128)
-two_players=(700 84)
+# The "2 Players" radio button and the second player's Left and Up buttons,
+# in the client area.
+two_players=(700 $((menu_bar_height + 64)))
+two_left_button=(868 $((menu_bar_height + 248)))
+two_up_button=(904 $((menu_bar_height + 212)))
 
 # The board: 25 x 25 cells of 22 pixels from (8, 24) below the menu bar.
 # Prints "column,row" of every cell of one colour (RRGGBB), read at the
@@ -70,14 +58,14 @@ moved() {  # moved CELL DIRECTION: the neighbouring cell, the board wrapping rou
 # two snakes' cells and went_one and went_two to where their heads went.
 step_and_look() {
     local file new_green="" new_olive=""
-    click "${step_button[@]}"
-    for _ in $(seq 50); do  # the step shows at the next repaint
-        sleep 0.1
+    click_in_main "${step_button[@]}"
+    both_moved() {  # the step shows at the next repaint
         file=$(board_shot)
         new_green=$(cells_of "$file" 008000)
         new_olive=$(cells_of "$file" 808000)
-        [[ $new_green != "$green" && $new_olive != "$olive" ]] && break
-    done
+        [[ $new_green != "$green" && $new_olive != "$olive" ]]
+    }
+    poll 10 both_moved || true
     cp "$file" "$shots/letter-keys-$layout.png"
     went_one=$(new_cell "$green" "$new_green")
     went_two=$(new_cell "$olive" "$new_olive")
@@ -85,33 +73,58 @@ step_and_look() {
     green=$new_green olive=$new_olive
 }
 
-# Starts a game in "2 Players" mode, pauses it, and makes one Step. The
-# snakes start lying in rows 5 and 21, their heads on the left, and go up or
-# down at random (clicks are slow on a busy machine: a few ticks may come
-# before the pause). Sets head_one, head_two, way_one and way_two.
-start_game() {
-    local file attempt
-    for attempt in 1 2 3; do
-        click "${start_button[@]}"
-        click "${pause_button[@]}"
-        sleep 0.3
-        file=$(board_shot)
-        green=$(cells_of "$file" 008000)
-        olive=$(cells_of "$file" 808000)
-        step_and_look
-        head_one=$went_one head_two=$went_two
-        way_one=down way_two=down
-        ((${head_one#*,} < 5)) && way_one=up
-        ((${head_two#*,} < 21)) && way_two=up
-        echo "$layout: new game, first snake at $head_one going $way_one," \
-            "second snake at $head_two going $way_two"
-        # A click lost on a busy machine leaves another game, or a running
-        # one: start again.
-        [[ ${head_one%,*} == 11 && ${head_two%,*} == 9 && $(wc -l <<<"$green") == 5 &&
-            $(wc -l <<<"$olive") == 5 ]] && return 0
-        echo "$layout: not a new paused game (attempt $attempt)"
+# Whether the board shows a new game, or one a few ticks old: each snake's
+# five cells in its row (5 and 21) from its start column (11 and 9) on, or
+# gone up or down from there, in its start column.
+new_game_shows() {
+    local file
+    file=$(board_shot)
+    green=$(cells_of "$file" 008000)
+    olive=$(cells_of "$file" 808000)
+    as_started "$green" 11 5 && as_started "$olive" 9 21
+}
+as_started() {  # as_started CELLS COLUMN ROW
+    local cell count=0
+    for cell in $1; do
+        count=$((count + 1))
+        ((${cell%,*} == $2 || (${cell#*,} == $3 && ${cell%,*} > $2 && ${cell%,*} < $2 + 5))) ||
+            return 1
     done
-    fail "$layout: no new game"
+    ((count == 5))
+}
+
+# Starts a game in "2 Players" mode, pauses it, and makes Steps until it is
+# known to stand still, the second snake going up. The snakes start lying in
+# rows 5 and 21, their heads on the left, and go up or down at random; ticks
+# may come before the Pause takes. The game handles the player's input in
+# the order it came: once the second snake shows the turn to the left that
+# its button, clicked after Pause, asked for, no tick moves the snakes any
+# more. Sets head_one, head_two, way_one and way_two.
+new_paused_game() {
+    click_in_main_until "${start_button[@]}" new_game_shows || fail "$layout: no new game"
+    click_in_main "${pause_button[@]}"
+    click_in_main "${two_left_button[@]}"
+    click_in_main "${step_button[@]}"
+    poll 10 second_snake_turned_left ||
+        fail "$layout: the second snake did not turn left at the Step after Pause"
+    local before=$green
+    click_in_main "${two_up_button[@]}"
+    step_and_look
+    [[ ${went_two%,*} == 8 ]] || fail "$layout: the second snake did not turn up at its button"
+    head_one=$went_one head_two=$went_two
+    # The first snake came from the cell above its head, or from below.
+    way_one=up way_two=up
+    grep -qx "$(moved "$head_one" up)" <<<"$before" && way_one=down
+    echo "$layout: new game, first snake at $head_one going $way_one," \
+        "second snake at $head_two going $way_two"
+}
+# The second snake's head left of its start column.
+second_snake_turned_left() {
+    local file
+    file=$(board_shot)
+    green=$(cells_of "$file" 008000)
+    olive=$(cells_of "$file" 808000)
+    grep -q '^8,' <<<"$olive"
 }
 
 # Presses each key in turn, then Step: the second snake's head must go the
@@ -135,34 +148,27 @@ play() {  # play KEY:WAY ...
 }
 
 # Two games on one layout, with the keys for up, down, left and right, and
-# two letters in other places. In each game the second snake turns left
-# first, then up or down: the first game the way it went before, the second
-# game the other way, so that both keys turn it whichever way it went. It
+# two letters in other places. In each game the second snake, going up,
+# turns left first, then up in the first game and down in the second. It
 # stays left of the first snake's column, and off its own body.
 two_games() {  # two_games LAYOUT UP DOWN LEFT RIGHT OTHER OTHER2
     layout=$1
     local -A keys=([up]=$2 [down]=$3 [left]=$4 [right]=$5)
-    local other=$6 other2=$7 first_way second_way=up
+    local other=$6 other2=$7
+    # The game hears of the new key map before it hears of the clicks that
+    # start the game: its input comes in order.
     setxkbmap "$layout"
-    sleep 0.5  # the game reads the new key map
-    start_game
-    first_way=$way_two
-    play "${keys[left]}:left" "$other:straight" "${keys[$first_way]}:$first_way" \
+    new_paused_game
+    play "${keys[left]}:left" "$other:straight" "${keys[up]}:up" \
         "${keys[right]}:right" "$other2:straight" "${keys[right]}:right"
-    [[ $first_way == up ]] && second_way=down
-    start_game
-    play "${keys[left]}:left" "${keys[$second_way]}:$second_way" "$other:straight"
+    new_paused_game
+    play "${keys[left]}:left" "${keys[down]}:down" "$other:straight"
 }
 
 start_openbox
 
-(cd "$media" && exec "$game") &
-game_pid=$!
-pids+=("$game_pid")
-main_window=$(window_named 'Quillbar By Venmaro') || fail "the main window did not show"
-sleep 0.5
-client_origin "$main_window"
-click "${two_players[@]}"
+run_game "$media" "$game"
+click_in_main "${two_players[@]}"
 
 # On a US keyboard W, S, A, D; Z and Q are in other places. On a French
 # keyboard Z, S, Q, D in the same places; W and A are in other places.

@@ -64,21 +64,15 @@ xdotool mousemove --sync 1270 1010
 xdotool mousemove --sync $((left + 807)) $((top + 224)) click 1  # the level track bar
 xdotool key Home
 xdotool mousemove --sync $((left + 613)) $((top + 20)) click 1  # Start
-shape_becomes() {  # waits up to about 10 s for the snake to lie so
-    for _ in $(seq 30); do
-        sleep 0.3
-        import -window root "$work/shot.png"
-        shape=$(snake_shape_at "$work/shot.png" "$left" "$top")
-        [[ $shape == "$1" ]] && return 0
-    done
-    return 1
-}
 xdotool key Up
-shape_becomes column || fail "Up did not steer: the snake lies in one $shape"
+shape_becomes column root "$left" "$top" || fail "Up did not steer: the snake lies in one $shape"
 xdotool key Left
-shape_becomes row || fail "Left did not steer: the snake lies in one $shape"
+shape_becomes row root "$left" "$top" || fail "Left did not steer: the snake lies in one $shape"
 echo "Up and Left steered the snake"
-sleep 1  # weston-keyboard would show by now
+# weston-keyboard would show by now, or within five more steps of the game.
+for _ in $(seq 5); do
+    a_tick_passes root
+done
 import -window root "$work/shot.png"
 cp "$work/shot.png" "$shots/onscreen-keyboard.png"
 

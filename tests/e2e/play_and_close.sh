@@ -9,7 +9,7 @@
 # Usage: play_and_close.sh GAME CLOSE_WINDOW MEDIA_DIR SHOT_DIR
 set -euo pipefail
 export QT_QPA_PLATFORM=xcb  # a real X window, whatever the caller set
-game=$(realpath "$1") close_window=$(realpath "$2") media=$3 shots=$4
+game=$(realpath "$1") close_window=$(realpath "$2") media=$(realpath "$3") shots=$4
 mkdir -p "$shots"
 shots=$(realpath "$shots")
 
@@ -38,15 +38,9 @@ first_lit_row() {  # SHOT X Y WIDTH HEIGHT
     fi
 }
 
-cd "$media"
-"$game" &
-pid=$!
-pids+=("$pid")
-
-window=$(window_named 'Quillbar By Venmaro') || fail "no main window"
-poll 10 at_its_place "$window" "$main_place" || true
-echo "main window $window at $X,$Y size ${WIDTH}x$HEIGHT"
-[[ "$X $Y $WIDTH $HEIGHT" == "$main_place" ]] || fail "main window not at -1,22 1025x670"
+run_game "$media" "$game"
+window=$main_window
+echo "main window $window at $got"
 import -window root "$shots/before-start.png"
 
 click_in_main "${start_button[@]}"
@@ -66,18 +60,15 @@ echo "green pixels on the board: $green"
 ((green >= 5 * 440 && green <= 5 * 484)) || fail "expected the five cells of the first snake"
 
 "$close_window" "$window"
-ends_with_code_0 "$pid"
+ends_with_code_0 "$game_pid"
 
-"$game" &
-pid=$!
-pids+=("$pid")
-window=$(window_named 'Quillbar By Venmaro') || fail "no main window the second time"
-poll 10 at_its_place "$window" "$main_place" || fail "main window not at its place the second time"
+run_game "$media" "$game"
+window=$main_window
 # Where the X server kept the pointer, it still stands on Start.
 click_in_main "${start_button[@]}"
 
 xdotool key --window "$window" alt+h i
-instructions=$(window_named 'Instructions for Quillbar') || fail "no Instructions window"
+instructions=$(window_named "$instructions_title") || fail "no Instructions window"
 # Six group boxes of white text on black (their grey frames left out):
 # about 12,000 light pixels; a window that shows nothing has none.
 instructions_drawn() {
@@ -95,7 +86,7 @@ echo "light pixels in Instructions: $white"
 # Back to the main window's Help menu, then About.
 click_in_main 20 8
 xdotool key a
-about=$(window_named 'About Quillbar') || fail "no About window"
+about=$(window_named "$about_title") || fail "no About window"
 read -r ax ay awidth aheight <<<"$(geometry_of "$about")"
 echo "About at $ax,$ay size ${awidth}x$aheight"
 [[ "$ax $ay $awidth $aheight" == "219 141 639 385" ]] || fail "About not at its place"
@@ -117,4 +108,4 @@ echo "About picture's top row: $first, then $top"
 
 echo "closing during the About scroll"
 "$close_window" "$window"
-ends_with_code_0 "$pid"
+ends_with_code_0 "$game_pid"

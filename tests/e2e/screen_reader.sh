@@ -5,10 +5,10 @@
 # speech-dispatcher needs to speak at all), speech-dispatcher and Orca, which
 # writes what it speaks to its debug log (orca_logged.py: as orca
 # --debug-file does, but line by line). Then the game: the game-over
-# labels must be spoken, once per sequence, within a second of the game
-# over; then the main window set one step away from a new best score: the
-# score must be spoken when the New High Score window appears
-# (screen_reader_check.py reads the log). The game-over labels again under a
+# labels must be spoken, once per sequence, before the sequence ends; then
+# the main window set one step away from a new best score: the score must
+# be spoken when the New High Score window appears (screen_reader_check.py
+# reads the log). The game-over labels again under a
 # German desktop (LANG and LANGUAGE): Orca must speak them in German, as the
 # German translation gives them. Every process started here is stopped by
 # its process id at the end.

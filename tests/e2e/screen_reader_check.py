@@ -18,9 +18,17 @@ import time
 import xml.etree.ElementTree as ET
 
 import pyatspi
-from atspi_checks import check, descendants, failures, find_frame, focused, pump
+from atspi_checks import (HIGH_SCORE_TITLE, MAIN_TITLE, check, descendants, failures,
+                          find_frame, focused, pump)
 
-SPOKEN_WITHIN = 1.0  # seconds after the game over
+# Orca speaks what the game tells it as fast as the machine lets it: on a
+# busy machine more than a second after the event came. The game's part is
+# to tell it at once, so a game-over label must be spoken before the notice
+# that tells it goes at the end of its sequence, 2.75 s of the game's own
+# waits after the label first showed; a label announced only at the end of
+# its sequence, or at the next one, is spoken after that. The delay is
+# measured from the label showing, both times as Orca logged them.
+NEW_BEST_SPOKEN_WITHIN = 2.5  # seconds after the New High Score window appeared
 LINE = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - (.*)$")
 
 log_path = sys.argv[1]
@@ -54,7 +62,7 @@ def tr(english, context="MainWindow"):
     return words
 
 
-MAIN_TITLE = tr("Quillbar By Venmaro")
+MAIN_TITLE_SHOWN = tr(MAIN_TITLE)
 PLAYER_ONE_OUT = tr('Player 1 : "Game Over!"')
 LABELS = {
     tr("1 Player"): [PLAYER_ONE_OUT],
@@ -97,6 +105,16 @@ def appeared(entries_after, role, name):
     return None
 
 
+def withdrawn(entries_after, since):
+    """When Orca was first told after the time `since` that a notice went.
+    (Its name in that line may already be the next announcement's.)"""
+    for when, text in entries_after:
+        if (when >= since and "object:state-changed:showing for [notification" in text
+                and "(0, 0," in text):
+            return when
+    return None
+
+
 def spoken(entries_after, words):
     return [(when, text) for when, text in entries_after
             if text.startswith("SPEECH OUTPUT:") and words in text]
@@ -111,7 +129,7 @@ def named(frame, name):
 
 def game_over_round(frame, mode, maze, command):
     """Each label of the game overs that the command causes in this mode is
-    spoken once, soon after it shows."""
+    spoken once, soon after it shows: before its sequence ends."""
     labels = LABELS[mode]
     for choice in [mode, maze]:
         named(frame, choice).queryAction().doAction(0)
@@ -132,9 +150,12 @@ def game_over_round(frame, mode, maze, command):
         check(over is not None, f"{mode}: {label} showed")
         check(len(said) == 1, f"{mode}: {label} spoken once ({len(said)} times)")
         if over is not None and said:
+            went = withdrawn(after, over)
             delay = said[0][0] - over
-            check(delay <= SPOKEN_WITHIN,
-                  f"{mode}: {label} spoken {delay:.2f} s after it showed")
+            sequence = f"{went - over:.2f} s" if went is not None else "never"
+            check(went is not None and said[0][0] <= went,
+                  f"{mode}: {label} spoken {delay:.2f} s after it showed, "
+                  f"before its notice went ({sequence} after)")
 
 
 def best_score_round(frame):
@@ -142,11 +163,11 @@ def best_score_round(frame):
     New High Score window."""
     since = len(list(entries()))
     named(frame, tr("Step")).queryAction().doAction(0)
-    activated = f"window:activate for [dialog | {tr('New High Score', 'HighScoreWindow')}]"
+    activated = f"window:activate for [dialog | {tr(HIGH_SCORE_TITLE, 'HighScoreWindow')}]"
     shown = wait_entries(lambda after: first(after, activated), since, 20)
     check(shown is not None, "the New High Score window became active")
     said = wait_entries(
-        lambda after: spoken(after, tr("New High Score", "HighScoreWindow")), since, 5)
+        lambda after: spoken(after, tr(HIGH_SCORE_TITLE, "HighScoreWindow")), since, 5)
     pump(0.5)
     after = [e for i, e in enumerate(entries()) if i >= since]
     over = appeared(after, "label", PLAYER_ONE_OUT)
@@ -155,12 +176,13 @@ def best_score_round(frame):
           f"the score is spoken with the window ({said[0][1] if said else 'nothing'})")
     if said and shown is not None:
         delay = said[0][0] - shown
-        check(delay <= SPOKEN_WITHIN, f"the score spoken {delay:.2f} s after the window appeared"
+        check(delay <= NEW_BEST_SPOKEN_WITHIN,
+              f"the score spoken {delay:.2f} s after the window appeared"
               + (f", {said[0][0] - over:.2f} s after the game over" if over else ""))
 
 
 def main():
-    frame = find_frame(MAIN_TITLE, seconds=30)
+    frame = find_frame(MAIN_TITLE_SHOWN, seconds=30)
     if frame is None:
         print("the game's main window never reached the accessibility bus")
         return 1

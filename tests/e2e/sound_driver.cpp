@@ -11,6 +11,10 @@
 //   sound_driver levels RECORDING CHANNELS RATE DIR
 //                               compares a recording of play-files, channel by
 //                               channel, with DIR/eat.wav and DIR/ouch.wav
+//   sound_driver rabbit-ahead   the game's main window, its first snake's head
+//                               just below a rabbit: the game's own Step eats
+//                               it and asks for eat.wav from the working
+//                               directory; ends when the window is closed
 //
 // A recording is the sink's monitor in the sink's own layout, so that no mix
 // of the recorder's own changes what the game's stream holds: raw float32le,
@@ -20,6 +24,7 @@
 // unbroken run of loud samples: eat.wav 1000 Hz for 0.100 s, ouch.wav 500 Hz
 // for 0.420 s, both 22050 Hz mono like the game's own. The eat.wav that
 // replaces it during the play lasts 0.300 s at 44100 Hz stereo.
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTimer>
@@ -39,6 +44,7 @@
 #include <vector>
 
 #include "application.h"
+#include "mainwindow.h"
 #include "soundplayer.h"
 #include "wavfile.h"
 
@@ -397,6 +403,37 @@ int levels(const char* path, int channels, int rate, const std::string& dir) {
     return ok ? 0 : 1;
 }
 
+// The first snake five segments long in column 12, its head in row 10 going
+// up, and a rabbit in the cell above: the next step eats it. The board holds
+// nothing else until then.
+int rabbitAhead(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    configureApplication(app);
+    const std::unique_ptr<MainWindow> window = createMainWindow();
+    quillbar::GameState& state = window->game().state;
+    constexpr int kColumn = 12;
+    constexpr int kHeadRow = 10;
+    constexpr int kLength = 5;
+    quillbar::SnakeState& snake = state.snakeOne;
+    snake.length = kLength;
+    snake.headX = kColumn;
+    snake.headY = kHeadRow;
+    snake.direction = quillbar::DirUp;
+    snake.prevDirection = quillbar::DirUp;
+    for (int i = 0; i <= kLength; ++i) {
+        snake.bodyX[static_cast<std::size_t>(i)] = kColumn;
+        snake.bodyY[static_cast<std::size_t>(i)] = kHeadRow + i;
+        if (i < kLength) {
+            state.board[kColumn][static_cast<std::size_t>(kHeadRow + i)] = quillbar::CellSnakeOne;
+        }
+    }
+    snake.tailX = kColumn;
+    snake.tailY = kHeadRow + kLength;
+    state.board[kColumn][kHeadRow - 1] = quillbar::CellFood;
+    window->drawBoard();
+    return QApplication::exec();
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -417,8 +454,11 @@ int main(int argc, char* argv[]) {
     if (command == "levels" && argc == 6) {
         return levels(argv[2], std::atoi(argv[3]), std::atoi(argv[4]), argv[5]);
     }
+    if (command == "rabbit-ahead" && argc == 2) {
+        return rabbitAhead(argc, argv);
+    }
     std::fprintf(stderr,
                  "usage: sound_driver tones DIR | play LOG | check RECORDING CHANNELS RATE LOG |"
-                 " play-files | levels RECORDING CHANNELS RATE DIR\n");
+                 " play-files | levels RECORDING CHANNELS RATE DIR | rabbit-ahead\n");
     return 2;
 }

@@ -122,14 +122,10 @@ check_sounds() {
 # click, Start here.
 # Usage: check_stream_properties GAME CLOSE_WINDOW MEDIA_DIR
 check_stream_properties() {
-    local game=$1 close_window=$2 media=$3 game_pid window property status=0
-    (cd "$media" && QT_QPA_PLATFORM=xcb exec "$game") &
-    game_pid=$!
-    pids+=("$game_pid")
-    window=$(window_named 'Quillbar By Venmaro') || fail "no main window"
-    poll 10 at_its_place "$window" "$main_place" || fail "main window not at its place"
-    click_in_main "${start_button[@]}"
-    poll 10 game_stream_listed || fail "no stream of the game's on the sound server"
+    local game=$1 close_window=$2 media=$3 property status=0
+    QT_QPA_PLATFORM=xcb run_game "$media" "$game"
+    click_in_main_until "${start_button[@]}" game_stream_listed ||
+        fail "no stream of the game's on the sound server"
     pactl list sink-inputs | grep -E '^\s*(application\.(name|id|icon_name)|media\.role) ='
     for property in 'application.name = "Quillbar"' 'media.role = "game"' \
         'application.id = "io.github.quillbar.Quillbar"' \
@@ -137,7 +133,7 @@ check_stream_properties() {
         pactl list sink-inputs | grep -qF "$property" ||
             { echo "FAILED: the stream lacks $property" >&2; status=1; }
     done
-    "$close_window" "$window"
+    "$close_window" "$main_window"
     ends_with_code_0 "$game_pid"
     return "$status"
 }

@@ -5,9 +5,9 @@
 # that every sound was heard whole, that a new sound cut the old one off, and
 # that the game's eat.wav and ouch.wav reach the sink as loud as they are,
 # and that the game's stream tells the desktop what it is.
-# Then: the game with a FIFO named eat.wav and ouch.wav starts, plays and
-# ends with code 0 when closed; and with no sound server at all, sounds are
-# silent and said to be off in at most one line.
+# Then: the game with FIFOs named eat.wav and ouch.wav eats a rabbit, asks
+# for its sound, and ends with code 0 when closed; and with no sound server
+# at all, sounds are silent and said to be off in at most one line.
 # Usage: sounds.sh GAME CLOSE_WINDOW SOUND_DRIVER MEDIA_DIR
 set -euo pipefail
 export QT_QPA_PLATFORM=xcb
@@ -29,20 +29,18 @@ echo "== the game with FIFOs named eat.wav and ouch.wav"
 mkdir "$work/fifo"
 cp "$media"/*.bmp "$work/fifo/"
 mkfifo "$work/fifo/eat.wav" "$work/fifo/ouch.wav"
-cd "$work/fifo"
-"$game" &
-game_pid=$!
-pids+=("$game_pid")
-window=$(window_named 'Quillbar By Venmaro') || fail "no main window"
-poll 10 at_its_place "$window" "$main_place" || fail "main window not at its place"
-click_in_main "${start_button[@]}"
-# The game plays a while: three times the window shows something new (the
-# snake moves, the time counts). Whether a sound is asked for on the way
-# depends on where the snake goes; closing must end the game either way.
-for _ in 1 2 3; do
-    a_tick_passes "$window"
-done
-"$close_window" "$window"
+# The game's main window with a rabbit just ahead of the snake: a Step eats
+# it, and the game asks for eat.wav, which its file reader refuses (a FIFO),
+# saying so on standard error. It must go on answering, and end with code 0
+# when closed.
+game_errors=$work/fifo-game.err run_game "$work/fifo" "$driver" rabbit-ahead
+asked_for_eat() {
+    grep -q 'eat\.wav: cannot open: a FIFO' "$work/fifo-game.err"
+}
+click_in_main_until "${step_button[@]}" asked_for_eat ||
+    fail "no sound asked for at the Step: $(cat "$work/fifo-game.err")"
+cat "$work/fifo-game.err"
+"$close_window" "$main_window"
 ends_with_code_0 "$game_pid"
 
 echo "== no sound server"

@@ -238,6 +238,30 @@ Maker runLengthStandingJumps() {
     return bytesOf(bitmapBytes(1024, 1024, 8, 1, kFourColours, stream + kEndOfPicture));
 }
 
+// 22 x 22 at 8 bits with all 256 colours in its table, stated as 256 in its
+// header, as painting programs write an 8-bit picture. Colour I is
+// (I, 255 - I, 77); pixel (x, y) of the tile takes colour (22 y + x) % 256,
+// so the last colour shows at (13, 11).
+QRgb fullTableColour(int x, int y) {
+    const int index = (22 * y + x) % 256;
+    return qRgb(index, 255 - index, 77);
+}
+
+Maker fullColourTable() {
+    std::vector<QRgb> table;
+    for (int index = 0; index < 256; ++index) {
+        table.push_back(qRgb(index, 255 - index, 77));
+    }
+    QByteArray pixels;
+    for (int y = 21; y >= 0; --y) {  // bottom-up
+        for (int x = 0; x < 22; ++x) {
+            pixels += static_cast<char>((22 * y + x) % 256);
+        }
+        pixels += QByteArray(2, '\0');  // rows are whole 4-byte words
+    }
+    return bytesOf(bitmapBytes(22, 22, 8, 0, table, pixels));
+}
+
 Maker png() {
     return [](const QString& path) {
         QImage picture(22, 22, QImage::Format_RGB32);
@@ -287,6 +311,12 @@ const std::vector<Case>& cases() {
         {"32-bit with alpha, version 5 header", seed("v5-bitfields32.bmp"), nullptr, kPattern},
         {"24-bit, version 4 header", seed("v4-rgb24.bmp"), nullptr, kPattern},
         {"8-bit, oldest header", seed("core8.bmp"), nullptr, kPattern},
+        {"8-bit, all 256 colours stated",
+         fullColourTable(),
+         nullptr,
+         {{0, 0, fullTableColour(0, 0)},
+          {13, 11, fullTableColour(13, 11)},
+          {21, 21, fullTableColour(21, 21)}}},
         {"24-bit, oldest header", seed("core24.bmp"), nullptr, kPattern},
         {"24-bit stored top-down", seed("topdown24.bmp"), nullptr, kPattern},
         {"4-bit run-length", seed("rle4.bmp"), nullptr, kRunLength},

@@ -13,12 +13,12 @@
 #    the metainfo's screenshot taken again from it.
 # Usage: install_test.sh BUILD_DIR CLOSE_WINDOW SOURCE_DIR VERSION RUNTIME_PACKAGES
 set -euo pipefail
-# fail, poll, the temporary folder `work` and the main window's places.
+# fail, poll, the temporary folder `work` and the main window's title and places.
 # shellcheck source=tests/e2e/common.sh
 source "$(dirname "$0")/../e2e/common.sh"
 
 app=io.github.quillbar.Quillbar
-title='^Quillbar By Venmaro$'
+title="^$main_title\$"
 
 # Lists the files under ROOT as "MODE PATH", and fails on any folder that is
 # not drwxr-xr-x.

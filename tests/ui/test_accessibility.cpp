@@ -451,6 +451,42 @@ class TestAccessibility : public QObject {
         QCOMPARE(countEvents(QAccessible::ObjectShow, spokenNotice()), 1);
     }
 
+    // A game over that begins inside another's blink: the first player's
+    // notice still shows when the second player's game over is announced,
+    // and the second must be read out as well. Two players, a Step before
+    // the first game, and during its blink a Start, the second snake steered
+    // up against a wall, and a Step.
+    void aGameOverInsideAnotherOnesBlinkIsAnnouncedToo() {
+        main().findChild<QRadioButton*>(QStringLiteral("RadioPlayer2"))->setChecked(true);
+        int waits = 0;
+        onWait_ = [&](int) {
+            if (++waits != 4) {
+                return;
+            }
+            QVERIFY(spokenNotice()->isVisible());
+            QTest::mouseClick(control<QPushButton>("ButtonBegin"), Qt::LeftButton);
+            stepTimer()->stop();
+            QTest::mouseClick(control<QPushButton>("ButtonUp"), Qt::LeftButton);
+            const quillbar::SnakeState& two = state().snakeTwo;
+            state().board[static_cast<std::size_t>(two.headX)]
+                         [static_cast<std::size_t>(two.headY - 1)] = quillbar::CellMaze;
+            QTest::mouseClick(control<QPushButton>("ButtonStep"), Qt::LeftButton);
+        };
+        QTest::mouseClick(control<QPushButton>("ButtonStep"), Qt::LeftButton);
+        QVERIFY(waits > 4);
+        const QString one = control<QLabel>("LabelGameOver")->text();
+        const QString two = control<QLabel>("LabelGameOver2")->text();
+        QStringList heard;
+        for (const CaughtEvent& event : caughtEvents()) {
+            if (event.type == QAccessible::ObjectShow && event.object == spokenNotice()) {
+                heard << event.name;
+            }
+        }
+        // The first player's label is announced again when its blink goes on
+        // after the second's sequence has ended.
+        QCOMPARE(heard, (QStringList{one, two, one}));
+    }
+
     // The notice shows nothing: the window looks the same with it up (during
     // the hold) as after the sequence, when the label still shows and the
     // notice has gone.

@@ -44,6 +44,8 @@
 #include <vector>
 
 #include "application.h"
+#include "controllers.h"
+#include "game_test_access.h"
 #include "mainwindow.h"
 #include "soundplayer.h"
 #include "wavfile.h"
@@ -409,8 +411,10 @@ int levels(const char* path, int channels, int rate, const std::string& dir) {
 int rabbitAhead(int argc, char* argv[]) {
     QApplication app(argc, argv);
     configureApplication(app);
-    const std::unique_ptr<MainWindow> window = createMainWindow();
-    quillbar::GameState& state = window->game().state;
+    SoundPlayer sound;
+    Controllers controllers;
+    const std::unique_ptr<MainWindow> window = createMainWindow(sound, controllers);
+    quillbar::GameState& state = quillbar::GameTestAccess(window->game()).state();
     constexpr int kColumn = 12;
     constexpr int kHeadRow = 10;
     constexpr int kLength = 5;

@@ -1,7 +1,16 @@
 # One warnings target and one options target, linked into every target.
+# Qt's headers come in as system headers (its imported targets), so their
+# macros and the code moc writes from them warn only where this project's
+# own code is at fault.
 add_library(quillbar_warnings INTERFACE)
 target_compile_options(quillbar_warnings INTERFACE
-    -Wall -Wextra -Wpedantic -Wshadow -Wconversion)
+    -Wall -Wextra -Wpedantic -Wshadow -Wconversion
+    -Wold-style-cast -Wnon-virtual-dtor -Woverloaded-virtual)
+# The test command makes every warning an error; a player's build only warns,
+# so that a newer compiler's new warnings do not stop it.
+if(QUILLBAR_WERROR)
+    target_compile_options(quillbar_warnings INTERFACE -Werror)
+endif()
 
 add_library(quillbar_options INTERFACE)
 target_compile_features(quillbar_options INTERFACE cxx_std_20)

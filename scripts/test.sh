@@ -4,7 +4,8 @@
 # tests under Xvfb, the picture loader over its seed pictures (also under
 # Valgrind); then the engine tests (the soak included) and the window tests
 # again under AddressSanitizer and UndefinedBehaviorSanitizer; last, the
-# picture loader's fuzz target for a minute (clang's libFuzzer).
+# picture loader's fuzz target for a minute (clang's libFuzzer). Every build
+# here makes compiler warnings errors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -16,12 +17,12 @@ chmod 700 "$runtime_dir"
 export XDG_RUNTIME_DIR="$runtime_dir"
 trap 'rm -rf "$runtime_dir"' EXIT
 
-cmake -S . -B build/app -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S . -B build/app -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLBAR_WERROR=ON
 cmake --build build/app -j"$jobs"
 ctest --test-dir build/app --output-on-failure --timeout 600
 
 cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DQUILLBAR_SANITIZE=ON \
-    -DQUILLBAR_BUILD_BENCH=OFF
+    -DQUILLBAR_BUILD_BENCH=OFF -DQUILLBAR_WERROR=ON
 cmake --build build/sanitize -j"$jobs"
 ctest --test-dir build/sanitize --output-on-failure --timeout 600 --label-exclude e2e
 

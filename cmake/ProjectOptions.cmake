@@ -21,10 +21,17 @@ target_compile_features(quillbar_options INTERFACE cxx_std_20)
 target_compile_options(quillbar_options INTERFACE
     -ffile-prefix-map=${PROJECT_SOURCE_DIR}/=
     -ffile-prefix-map=${PROJECT_BINARY_DIR}/=build/)
+if(QUILLBAR_SANITIZE AND QUILLBAR_TSAN)
+    message(FATAL_ERROR "ThreadSanitizer cannot share a build with AddressSanitizer: "
+        "QUILLBAR_SANITIZE and QUILLBAR_TSAN go in builds of their own")
+endif()
 if(QUILLBAR_SANITIZE)
     target_compile_options(quillbar_options INTERFACE
         -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     target_link_options(quillbar_options INTERFACE -fsanitize=address,undefined)
+elseif(QUILLBAR_TSAN)
+    target_compile_options(quillbar_options INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
+    target_link_options(quillbar_options INTERFACE -fsanitize=thread)
 else()
     # Debian's default hardening: a stack protector, bounds-checked libc
     # calls, read-only relocations resolved at start-up, and a

@@ -3,7 +3,8 @@
 # tests, the window tests on the offscreen platform, the end-to-end and install
 # tests under Xvfb, the picture loader over its seed pictures (also under
 # Valgrind); then the engine tests (the soak included) and the window tests
-# again under AddressSanitizer and UndefinedBehaviorSanitizer; last, the
+# again under AddressSanitizer and UndefinedBehaviorSanitizer, and the sound
+# and window tests and a real game under ThreadSanitizer; last, the
 # picture loader's fuzz target for a minute (clang's libFuzzer). Every build
 # here makes compiler warnings errors.
 set -euo pipefail
@@ -25,5 +26,19 @@ cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DQUILLBAR_SANITIZE=ON \
     -DQUILLBAR_BUILD_BENCH=OFF -DQUILLBAR_WERROR=ON
 cmake --build build/sanitize -j"$jobs"
 ctest --test-dir build/sanitize --output-on-failure --timeout 600 --label-exclude e2e
+
+# ThreadSanitizer, a build of its own with only what it runs: the sound and
+# window tests (the controller tests among them) and one real game with its
+# sounds and a virtual controller. Qt, GLib, libpulse and SDL are not built
+# with it: their own accesses are left out of the reports, and tsan.supp says
+# why for anything more it leaves out. Without address-space randomisation
+# (setarch -R), as ThreadSanitizer's fixed memory layout fails on kernels that
+# randomise more address bits ("unexpected memory mapping").
+cmake -S . -B build/tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLBAR_TSAN=ON \
+    -DQUILLBAR_WERROR=ON
+cmake --build build/tsan -j"$jobs" --target tsan_programs
+TSAN_OPTIONS="ignore_noninstrumented_modules=1 suppressions=$PWD/tests/tsan/tsan.supp" \
+    setarch "$(uname -m)" -R \
+    ctest --test-dir build/tsan --output-on-failure --timeout 600 -L '^(ui|sound|tsan)$'
 
 bash tests/fuzz/run_fuzzer.sh build/fuzz 60

@@ -17,7 +17,7 @@ int terminationPipe[2] = {-1, -1};
 
 // Runs between any two instructions of the thread it interrupts, so it leaves
 // errno as it found it.
-extern "C" void onTerminationSignal(int) {
+extern "C" void onTerminationSignal(int /*signal*/) {
     const int savedErrno = errno;
     const char byte = 1;
     [[maybe_unused]] const auto written = ::write(terminationPipe[1], &byte, 1);

@@ -145,7 +145,7 @@ void configureApplication(QApplication& app) {
     // The program's icon, on the ground of the window manager's choosing.
     QApplication::setWindowIcon(
         QIcon(withTransparentGround(readStoredPicture(QStringLiteral(":/images/MAINICON.bmp")))));
-    app.setQuitOnLastWindowClosed(false);  // closing the main window quits
+    QApplication::setQuitOnLastWindowClosed(false);  // closing the main window quits
 }
 
 std::unique_ptr<MainWindow> createMainWindow(const MainWindowOptions& options) {

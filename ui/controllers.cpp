@@ -147,11 +147,9 @@ struct Controllers::State {
     void steer(const Pad& pad, int direction) {
         const auto place = static_cast<std::size_t>(&pad - pads.data());
         const auto index = static_cast<std::size_t>(direction);
-        if (!twoPlayers()) {
-            sink(kFirstSnakeKeys[index]);
-        } else if (pads.size() == 1 || place == 1) {
+        if (twoPlayers() && (pads.size() == 1 || place == 1)) {
             sink(kSecondSnakeKeys[index]);
-        } else if (place == 0) {
+        } else if (!twoPlayers() || place == 0) {
             sink(kFirstSnakeKeys[index]);
         }
         // A third controller and later ones wait for a place.

@@ -351,7 +351,7 @@ void MainWindow::About1Click() {
         QPointer<QWidget> picture = about->imageSnake();
         QElapsedTimer clock;
         clock.start();
-        for (int move = 1; move <= kAboutScrollMoves && picture; ++move) {
+        for (int move = 1; move <= kAboutScrollMoves && picture != nullptr; ++move) {
             picture->move(picture->x(), picture->y() - 1);
             changed(picture);
             processMessages();

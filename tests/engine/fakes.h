@@ -194,7 +194,7 @@ class FakePresentation final : public Presentation {
         if (recording) {
             record(std::string("ask ") + nameOf(radio));
         }
-        return checked_.count(radio) != 0;
+        return checked_.contains(radio);
     }
     void showHighScoreWindow(std::int32_t score) override {
         record("highscore " + std::to_string(score));

@@ -493,7 +493,7 @@ class TestAccessibility : public QObject {
     void newBestScoreIsAnnouncedWithItsScore() {
         state().scoreOne = 10;
         main().game().gameOverOne();  // makes the window, at its first use
-        QLabel* score = main().highScoreWindow()->findChild<QLabel*>(QStringLiteral("LabelScore"));
+        auto* score = main().highScoreWindow()->findChild<QLabel*>(QStringLiteral("LabelScore"));
         QCOMPARE(namesTold(score), QStringList{QStringLiteral("10")});
         QCOMPARE(countEvents(QAccessible::ObjectShow, main().highScoreWindow()), 1);
         QCOMPARE(nameOf(main().highScoreWindow()), QStringLiteral("New High Score"));

@@ -400,7 +400,7 @@ class TestMainWindow : public QObject {
     }
 
     void aboutScrollsFromWhereThePictureStands() {
-        QAction* about = main().findChild<QAction*>(QStringLiteral("About1"));
+        auto* about = main().findChild<QAction*>(QStringLiteral("About1"));
         QWidget* picture = main().aboutWindow()->imageSnake();
         about->trigger();  // first run: 255 -> 25
         QCOMPARE(picture->y(), 25);
@@ -417,7 +417,7 @@ class TestMainWindow : public QObject {
     }
 
     void aboutInsideARunningAboutEnds460PixelsHigher() {
-        QAction* about = main().findChild<QAction*>(QStringLiteral("About1"));
+        auto* about = main().findChild<QAction*>(QStringLiteral("About1"));
         QWidget* picture = main().aboutWindow()->imageSnake();
         int moves = 0;
         bool nested = false;

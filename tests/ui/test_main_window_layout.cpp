@@ -178,12 +178,9 @@ bool isRadioButton(const Control& control) {
 // Edits, push buttons and the track bar are tab stops; of the radio
 // buttons, only the selected one of each group.
 bool isTabStopKind(const Control& control) {
-    for (const char* kind : {"QLineEdit", "QPushButton", "QSlider", "QRadioButton"}) {
-        if (qstrcmp(control.kind, kind) == 0) {
-            return true;
-        }
-    }
-    return false;
+    const auto kinds = {"QLineEdit", "QPushButton", "QSlider", "QRadioButton"};
+    return std::ranges::any_of(
+        kinds, [&control](const char* kind) { return qstrcmp(control.kind, kind) == 0; });
 }
 
 // The controls the Tab key visits inside `parent`, in the tables' tab order:
@@ -223,7 +220,7 @@ QString captionOf(const QWidget* control) {
     if (const auto* edit = qobject_cast<const QLineEdit*>(control)) {
         return edit->text();
     }
-    return QString();
+    return {};
 }
 
 }  // namespace
@@ -340,8 +337,8 @@ class TestMainWindowLayout : public QObject {
         for (const Control& control : controls()) {
             QTest::newRow(control.name)
                 << control.name << control.parent << control.kind << control.place << control.size
-                << (control.text != nullptr) << QString::fromUtf8(control.text ? control.text : "")
-                << control.look
+                << (control.text != nullptr)
+                << QString::fromUtf8(control.text != nullptr ? control.text : "") << control.look
                 << (isTabStopKind(control) &&
                     (!isRadioButton(control) || qstrcmp(control.name, "RadioPlayer1") == 0 ||
                      qstrcmp(control.name, "RadioNoMaze") == 0));  // selected at start
@@ -605,7 +602,8 @@ class TestMainWindowLayout : public QObject {
             const QImage shown = main().grab(shownAt).toImage();
             const QColor ground = shown.pixelColor(1, knobRow);
             // The knob: what differs from the ground on its row.
-            int knobLeft = -1, knobRight = -1;
+            int knobLeft = -1;
+            int knobRight = -1;
             for (int x = 0; x < covered; ++x) {
                 if (shown.pixelColor(x, knobRow) != ground) {
                     knobLeft = knobLeft < 0 ? x : knobLeft;

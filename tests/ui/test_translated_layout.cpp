@@ -82,7 +82,7 @@ QString describe(const QWidget* widget, const QString& text) {
 }
 
 QRect inWindow(const QWidget* widget, const QRect& rect) {
-    return QRect(widget->mapTo(widget->window(), rect.topLeft()), rect.size());
+    return {widget->mapTo(widget->window(), rect.topLeft()), rect.size()};
 }
 
 bool isAncestor(const QWidget* ancestor, const QWidget* widget) {

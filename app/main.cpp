@@ -20,6 +20,7 @@
 #error "QUILLBAR_APP_ID must name the game's desktop entry"
 #endif
 
+namespace quillbar {
 namespace {
 
 constexpr int kUsageError = 2;
@@ -116,8 +117,10 @@ std::optional<int> answerCommandLine(int argc, char* argv[]) {
 }
 
 }  // namespace
+}  // namespace quillbar
 
 int main(int argc, char* argv[]) {
+    using namespace quillbar;
     // While the program has no other thread yet.
     describeSoundStream(QUILLBAR_APP_ID);
     writeGameMessagesAsTheyAre();

@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <csignal>
 
+namespace quillbar {
+
 namespace {
 
 // The signal handler only writes a byte here; the event loop reads it.
@@ -45,3 +47,5 @@ void closeOnTerminationSignals(QWidget* mainWindow) {
         ::sigaction(signal, &action, nullptr);
     }
 }
+
+}  // namespace quillbar

@@ -14,6 +14,8 @@
 
 #include "controllers.h"
 
+using namespace quillbar;
+
 namespace {
 
 using Clock = std::chrono::steady_clock;

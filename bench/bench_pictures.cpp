@@ -19,6 +19,8 @@
 
 #include "boardview.h"
 
+using namespace quillbar;
+
 namespace {
 
 constexpr qint64 kMegabyte = qint64{1024} * 1024;

@@ -28,6 +28,8 @@
 #include "mainwindow.h"
 #include "virtualpad.h"
 
+using namespace quillbar;
+
 namespace {
 
 constexpr int kLevel = 4;

@@ -32,6 +32,8 @@
 // Between pieces the worker looks for a newer request; when there is one, it
 // drops what the server still holds (pa_simple_flush) and starts the new one.
 
+namespace quillbar {
+
 // Why the game is silent, or a sound was cut short: the library that could
 // not be loaded, the server's error texts. Only the warnings show unless asked
 // for (QT_LOGGING_RULES="quillbar.sound=true").
@@ -366,3 +368,5 @@ void SoundPlayer::play(quillbar::Sound sound) {
     }
     shared_->changed.notify_all();
 }
+
+}  // namespace quillbar

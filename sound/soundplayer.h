@@ -12,6 +12,8 @@
 
 #include "presentation.h"
 
+namespace quillbar {
+
 // Tells the desktop what the game's sound stream is: a game, named by its
 // desktop entry and icon (APP_ID), so that a mixer shows it with the game's
 // icon and a policy that treats games apart can find it. libpulse reads these
@@ -46,3 +48,5 @@ class SoundPlayer : public QObject {
     std::shared_ptr<Shared> shared_;
     std::thread worker_;
 };
+
+}  // namespace quillbar

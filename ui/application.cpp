@@ -22,6 +22,8 @@
 #include "mainwindow.h"
 #include "pictureview.h"
 
+namespace quillbar {
+
 namespace {
 
 // Outer place and size of the main window.
@@ -154,3 +156,5 @@ std::unique_ptr<MainWindow> createMainWindow(const MainWindowOptions& options) {
     main->show();
     return main;
 }
+
+}  // namespace quillbar

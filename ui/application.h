@@ -10,6 +10,8 @@
 class QApplication;
 class QCoreApplication;
 
+namespace quillbar {
+
 // From here on, the warnings of the game's own log categories (quillbar.*) are
 // written to standard error as they are, with no category in front: they are
 // lines for the player, such as "Quillbar: no sound (...)". Everything else
@@ -34,3 +36,5 @@ bool installGameTexts(QCoreApplication& app);
 // Creates the main window and shows it at its place and size. It makes and
 // owns the other three.
 std::unique_ptr<MainWindow> createMainWindow(const MainWindowOptions& options = {});
+
+}  // namespace quillbar

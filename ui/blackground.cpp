@@ -9,6 +9,8 @@
 #include <QScrollArea>
 #include <QStyleOptionGroupBox>
 
+namespace quillbar {
+
 namespace {
 
 const QColor kFrameGrey(128, 128, 128);
@@ -154,3 +156,5 @@ void dressOnBlack(QScrollArea* area) {
         fillWith(panel, panel->palette().color(QPalette::Button));
     }
 }
+
+}  // namespace quillbar

@@ -7,6 +7,8 @@
 
 class QScrollArea;
 
+namespace quillbar {
+
 // Draws a group box as a 1-pixel grey frame whose top line runs 6 pixels
 // down, with the caption on black over that line, 8 pixels in from the left;
 // a radio button with a 13-pixel indicator 2 pixels before its caption; and
@@ -35,3 +37,5 @@ class BlackGroundStyle : public QProxyStyle {
 // in bold red on the board's silver and the statistics' separator bars in
 // the buttons' colour.
 void dressOnBlack(QScrollArea* area);
+
+}  // namespace quillbar

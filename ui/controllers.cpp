@@ -17,6 +17,8 @@
 
 #include "game.h"
 
+namespace quillbar {
+
 Q_LOGGING_CATEGORY(lcInput, "quillbar.input")
 
 namespace {
@@ -327,3 +329,5 @@ bool Controllers::available() {
 int Controllers::connected() const {
     return static_cast<int>(state_->pads.size());
 }
+
+}  // namespace quillbar

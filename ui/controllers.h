@@ -18,6 +18,8 @@
 #include <memory>
 #include <string>
 
+namespace quillbar {
+
 class Controllers {
   public:
     // The library loaded at first need.
@@ -56,3 +58,5 @@ class Controllers {
     bool ready();
     std::unique_ptr<State> state_;
 };
+
+}  // namespace quillbar

@@ -15,6 +15,8 @@
 
 #include "desktoplog.h"
 
+namespace quillbar {
+
 namespace {
 
 constexpr int kRetryInterval = 10;     // milliseconds
@@ -219,3 +221,5 @@ void FramedPlacement::fit(QMargins frame) {
     qCDebug(lcDesktop) << window_->objectName() << "client area" << outer_.marginsRemoved(frame);
     window_->setGeometry(outer_.marginsRemoved(frame));
 }
+
+}  // namespace quillbar

@@ -17,6 +17,8 @@ class QWidget;
 struct xcb_connection_t;
 using xcb_window_t = std::uint32_t;
 
+namespace quillbar {
+
 class FramedPlacement : public QObject {
     Q_OBJECT
   public:
@@ -43,3 +45,5 @@ class FramedPlacement : public QObject {
     bool fitted_ = false;
     int attemptsLeft_ = 0;
 };
+
+}  // namespace quillbar

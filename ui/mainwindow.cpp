@@ -29,9 +29,7 @@
 #include "steeringkeys.h"
 #include "ui_mainwindow.h"
 
-using quillbar::GameOverLabel;
-using quillbar::Radio;
-using quillbar::StatField;
+namespace quillbar {
 
 namespace {
 
@@ -291,7 +289,10 @@ void MainWindow::ButtonBeginClick() {
 void MainWindow::ButtonPauseClick() {
     guarded([this] {
         setTimerEnabled(!timer_->isActive());
-        ui_->ButtonPause->setText(timer_->isActive() ? tr("Pause") : tr("Resume"));
+        // In the layout's context: the class's own (tr) names its namespace too.
+        ui_->ButtonPause->setText(timer_->isActive()
+                                      ? QCoreApplication::translate("MainWindow", "Pause")
+                                      : QCoreApplication::translate("MainWindow", "Resume"));
         focusSink();
     });
 }
@@ -442,3 +443,5 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     QMainWindow::closeEvent(event);
     QApplication::quit();
 }
+
+}  // namespace quillbar

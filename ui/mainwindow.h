@@ -19,14 +19,17 @@ namespace Ui {
 class MainWindow;
 }
 
+class QLabel;
+class QLineEdit;
+class QTimer;
+
+namespace quillbar {
+
 class AboutWindow;
 class Controllers;
 class BoardView;
 class HighScoreWindow;
 class InstructionsWindow;
-class QLabel;
-class QLineEdit;
-class QTimer;
 class SoundPlayer;
 class SpokenNotice;
 
@@ -143,3 +146,5 @@ class MainWindow : public QMainWindow, public quillbar::Presentation {
     std::array<bool, 3> gameOverAnnounced_{};
     SpokenNotice* gameOverNotice_ = nullptr;  // a child, made at the first game over
 };
+
+}  // namespace quillbar

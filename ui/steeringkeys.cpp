@@ -4,6 +4,8 @@
 
 #include "game.h"
 
+namespace quillbar {
+
 int virtualKeyOf(int qtKey, Qt::KeyboardModifiers modifiers, quint32 nativeScanCode) {
     switch (qtKey) {
         case Qt::Key_Left:
@@ -52,3 +54,5 @@ int virtualKeyOf(int qtKey, Qt::KeyboardModifiers modifiers, quint32 nativeScanC
 int virtualKeyOf(const QKeyEvent& key) {
     return virtualKeyOf(key.key(), key.modifiers(), key.nativeScanCode());
 }
+
+}  // namespace quillbar

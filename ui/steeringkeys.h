@@ -12,6 +12,8 @@
 
 class QKeyEvent;
 
+namespace quillbar {
+
 // The native scan codes of the four letter places on X11 and Wayland: the
 // kernel's key code plus 8.
 inline constexpr quint32 kScanCodeW = 25;
@@ -25,3 +27,5 @@ inline constexpr quint32 kScanCodeD = 40;
 // other key gives 0. Shift and Caps Lock make no difference.
 int virtualKeyOf(int qtKey, Qt::KeyboardModifiers modifiers, quint32 nativeScanCode);
 int virtualKeyOf(const QKeyEvent& key);
+
+}  // namespace quillbar

@@ -8,6 +8,8 @@
 #include "instructionswindow.h"
 #include "mainwindow.h"
 
+using namespace quillbar;
+
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     configureApplication(app);

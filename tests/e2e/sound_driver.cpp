@@ -42,6 +42,8 @@
 #include "soundplayer.h"
 #include "wavfile.h"
 
+using namespace quillbar;
+
 namespace {
 
 using quillbar::Sound;

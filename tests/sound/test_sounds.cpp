@@ -12,6 +12,8 @@
 
 #include "soundplayer.h"
 
+using namespace quillbar;
+
 class TestSounds : public QObject {
     Q_OBJECT
 

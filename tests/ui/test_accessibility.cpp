@@ -34,6 +34,8 @@
 #include "instructionswindow.h"
 #include "mainwindow.h"
 
+using namespace quillbar;
+
 namespace {
 
 struct CaughtEvent {

@@ -24,6 +24,8 @@
 #include "mainwindow.h"
 #include "virtualpad.h"
 
+using namespace quillbar;
+
 namespace {
 
 using quillbar::DirDown;

@@ -27,6 +27,8 @@
 #include "mainwindow.h"
 #include "smallwindow.h"
 
+using namespace quillbar;
+
 using quillbar::Board;
 
 namespace {

@@ -24,6 +24,8 @@
 #include "layout_helpers.h"
 #include "mainwindow.h"
 
+using namespace quillbar;
+
 namespace {
 
 // How a control's text looks.
@@ -65,7 +67,7 @@ const std::vector<Control>& controls() {
         const Parent parents[] = {
             // On the window, over the board and the group boxes.
             {kWindow, {
-                {"PaintBox1", "BoardView", {8, 24}, {553, 569}, nullptr, None, kNoTab},
+                {"PaintBox1", "quillbar::BoardView", {8, 24}, {553, 569}, nullptr, None, kNoTab},
                 {"LabelGameOver", "QLabel", {128, 216}, kFitsText,
                  "Player 1 : \"Game Over!\"", GameOver, kNoTab},
                 {"LabelGameOver2", "QLabel", {128, 248}, kFitsText,

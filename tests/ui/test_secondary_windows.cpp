@@ -19,6 +19,8 @@
 #include "layout_helpers.h"
 #include "pictureview.h"
 
+using namespace quillbar;
+
 namespace {
 
 using WindowFactory = std::function<std::unique_ptr<QWidget>(QWidget* parent)>;

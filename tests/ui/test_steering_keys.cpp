@@ -11,6 +11,8 @@
 #include "application.h"
 #include "mainwindow.h"
 
+using namespace quillbar;
+
 namespace {
 
 constexpr int kUnchanged = -1;

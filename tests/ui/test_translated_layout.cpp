@@ -35,6 +35,8 @@
 #include "language.h"
 #include "mainwindow.h"
 
+using namespace quillbar;
+
 #ifndef QUILLBAR_PSEUDO_QM
 #error "QUILLBAR_PSEUDO_QM must name the pseudo-translation"
 #endif
@@ -385,7 +387,7 @@ class TestTranslatedLayout : public QObject {
         QVERIFY(pause != nullptr);
         const QString before = pause->text();
         for (const char* text : {"Pause", "Resume"}) {
-            pause->setText(MainWindow::tr(text));
+            pause->setText(QCoreApplication::translate("MainWindow", text));
             expectFit(captionFaults(pause, pause->text()));
         }
         pause->setText(before);

@@ -8,6 +8,8 @@
 
 #include "application.h"
 
+namespace quillbar {
+
 #ifndef QUILLBAR_VERSION
 #error "QUILLBAR_VERSION must name the game's version"
 #endif
@@ -103,3 +105,5 @@ std::optional<int> answerCommandLine(int argc, char* argv[]) {
     print(stderr, parser.helpText());
     return kUsageError;
 }
+
+}  // namespace quillbar

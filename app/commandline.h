@@ -3,6 +3,8 @@
 
 #include <optional>
 
+namespace quillbar {
+
 // The exit code of a wrong command line.
 inline constexpr int kUsageError = 2;
 
@@ -13,3 +15,5 @@ inline constexpr int kUsageError = 2;
 // program should end here, nothing when it should start. Makes its own
 // application object, so call it while there is none.
 std::optional<int> answerCommandLine(int argc, char* argv[]);
+
+}  // namespace quillbar

@@ -16,6 +16,7 @@
 #endif
 
 int main(int argc, char* argv[]) {
+    using namespace quillbar;
     // While the program has no other thread yet.
     describeSoundStream(QUILLBAR_APP_ID);
     writeGameMessagesAsTheyAre();

@@ -9,6 +9,8 @@
 
 #include "boardview.h"
 
+using namespace quillbar;
+
 namespace {
 
 quillbar::Board boardWithPictures(int pictures) {

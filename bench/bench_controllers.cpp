@@ -14,12 +14,14 @@
 
 #include "controllers.h"
 
+using namespace quillbar;
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
 template <typename Function>
-Function find(void* library, const char* name, Function) {
+Function find(void* library, const char* name, Function /*type*/) {
     return reinterpret_cast<Function>(::dlsym(library, name));
 }
 
@@ -77,6 +79,7 @@ int main() {
     description.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
     description.name = "bench pad";
     std::vector<SDL_Joystick*> pads;
+    pads.reserve(2);
     for (int i = 0; i < 2; ++i) {
         pads.push_back(open(attach(&description)));
     }

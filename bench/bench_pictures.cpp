@@ -19,9 +19,11 @@
 
 #include "boardview.h"
 
+using namespace quillbar;
+
 namespace {
 
-constexpr qint64 kMegabyte = 1024 * 1024;
+constexpr qint64 kMegabyte = qint64{1024} * 1024;
 
 QByteArray readFile(const QString& path) {
     QFile file(path);
@@ -91,7 +93,7 @@ QByteArray singlePixelRuns() {
 // read limit (4 MB), then the end of the picture.
 QByteArray standingJumps() {
     QByteArray stream;
-    const qsizetype jumps = (4 * kMegabyte - 14 - 40 - 256 * 4 - 2) / 4;
+    const qsizetype jumps = (4 * kMegabyte - 14 - 40 - qint64{256} * 4 - 2) / 4;
     stream.reserve(jumps * 4 + 2);
     for (qsizetype i = 0; i < jumps; ++i) {
         stream += QByteArray("\0\2\0\0", 4);
@@ -102,7 +104,7 @@ QByteArray standingJumps() {
 
 using Maker = std::function<bool(const QString& path)>;
 
-Maker content(QByteArray bytes, qint64 size = -1) {
+Maker content(const QByteArray& bytes, qint64 size = -1) {
     return [bytes, size](const QString& path) {
         QFile file(path);
         return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() &&
@@ -127,8 +129,8 @@ std::vector<Case> cases() {
         {"largest 24-bit: 4096 x 4096, 48 MB",
          content(bitmap(4096, 4096, 24, 0, QByteArray()), 54 + 4096 * 4096 * 3)},
         {"100 MB with a valid header", content(rabbit, 100 * kMegabyte)},
-        {"3 GB sparse with a valid header", content(rabbit, 3 * 1024 * kMegabyte)},
-        {"3 GB sparse of zeros", content(QByteArray(), 3 * 1024 * kMegabyte)},
+        {"3 GB sparse with a valid header", content(rabbit, qint64{3} * 1024 * kMegabyte)},
+        {"3 GB sparse of zeros", content(QByteArray(), qint64{3} * 1024 * kMegabyte)},
         {"cut at 300 bytes", content(rabbit.left(300))},
         {"32-bit cut short", content(seed("cut-rgb32.bmp"))},
         {"4-bit run-length cut at 119 bytes", content(seed("rle4.bmp").left(119))},

@@ -12,6 +12,8 @@
 #include "application.h"
 #include "language.h"
 
+using namespace quillbar;
+
 namespace {
 
 const char* const kLanguages[] = {"de", "fr", "es", "it", "pt_BR", "nl",

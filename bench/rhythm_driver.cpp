@@ -30,6 +30,8 @@
 #include "soundplayer.h"
 #include "virtualpad.h"
 
+using namespace quillbar;
+
 namespace {
 
 constexpr int kLevel = 4;

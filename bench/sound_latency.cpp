@@ -22,6 +22,8 @@
 
 #include "soundplayer.h"
 
+using namespace quillbar;
+
 namespace {
 
 using Clock = std::chrono::steady_clock;

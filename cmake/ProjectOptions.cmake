@@ -1,7 +1,16 @@
 # One warnings target and one options target, linked into every target.
+# Qt's headers come in as system headers (its imported targets), so their
+# macros and the code moc writes from them warn only where this project's
+# own code is at fault.
 add_library(quillbar_warnings INTERFACE)
 target_compile_options(quillbar_warnings INTERFACE
-    -Wall -Wextra -Wpedantic -Wshadow -Wconversion)
+    -Wall -Wextra -Wpedantic -Wshadow -Wconversion
+    -Wold-style-cast -Wnon-virtual-dtor -Woverloaded-virtual)
+# The test command makes every warning an error; a player's build only warns,
+# so that a newer compiler's new warnings do not stop it.
+if(QUILLBAR_WERROR)
+    target_compile_options(quillbar_warnings INTERFACE -Werror)
+endif()
 
 add_library(quillbar_options INTERFACE)
 target_compile_features(quillbar_options INTERFACE cxx_std_20)
@@ -12,10 +21,17 @@ target_compile_features(quillbar_options INTERFACE cxx_std_20)
 target_compile_options(quillbar_options INTERFACE
     -ffile-prefix-map=${PROJECT_SOURCE_DIR}/=
     -ffile-prefix-map=${PROJECT_BINARY_DIR}/=build/)
+if(QUILLBAR_SANITIZE AND QUILLBAR_TSAN)
+    message(FATAL_ERROR "ThreadSanitizer cannot share a build with AddressSanitizer: "
+        "QUILLBAR_SANITIZE and QUILLBAR_TSAN go in builds of their own")
+endif()
 if(QUILLBAR_SANITIZE)
     target_compile_options(quillbar_options INTERFACE
         -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     target_link_options(quillbar_options INTERFACE -fsanitize=address,undefined)
+elseif(QUILLBAR_TSAN)
+    target_compile_options(quillbar_options INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
+    target_link_options(quillbar_options INTERFACE -fsanitize=thread)
 else()
     # Debian's default hardening: a stack protector, bounds-checked libc
     # calls, read-only relocations resolved at start-up, and a

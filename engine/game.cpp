@@ -212,7 +212,8 @@ void Game::layOutSnake(SnakeState& snake, std::int32_t headX, std::int32_t headY
     snake.length = 5;
     for (std::int32_t i = 0; i < snake.length; ++i) {
         const auto index = static_cast<std::size_t>(i);
-        state_.board[static_cast<std::size_t>(headX + i)][static_cast<std::size_t>(headY)] = kind;
+        state_.board[static_cast<std::size_t>(headX) + index][static_cast<std::size_t>(headY)] =
+            kind;
         snake.bodyX[index] = headX + i;
         snake.bodyY[index] = headY;
     }

@@ -6,4 +6,8 @@
 
 #include <QLoggingCategory>
 
+namespace quillbar {
+
 Q_DECLARE_LOGGING_CATEGORY(lcFormats)
+
+}  // namespace quillbar

@@ -31,13 +31,13 @@ constexpr quint32 kRle4 = 2;
 constexpr quint32 kBitfields = 3;
 
 // The headers, masks and colour table of any bitmap we accept fit in this.
-constexpr qint64 kHeadBytes = kFileHeaderSize + kV5Header + kMaskBytes + 256 * 4;
+constexpr qint64 kHeadBytes = kFileHeaderSize + kV5Header + kMaskBytes + qint64{256} * 4;
 
 // A run-length picture has no more pixels than this, whatever its shape. Its
 // whole stream is followed to check it, but only the pixels of the tile are
 // written, so the costliest one accepted (a million runs of one pixel, or
 // four megabytes of jumps that stand still) takes a few milliseconds.
-constexpr qint64 kMaxRunLengthPixels = 1024 * 1024;
+constexpr qint64 kMaxRunLengthPixels = qint64{1024} * 1024;
 
 // Where the name of a picture is asked for in the log and there is none.
 constexpr const char* kBytesInMemory = "picture in memory";

@@ -32,7 +32,7 @@ inline constexpr const char* kBitmapNotValid =
 // A run-length stream must end within this many bytes from the start of the
 // file; an uncompressed picture is read only in its headers and the rows of
 // its tile. So a load reads at most this and a few kilobytes.
-inline constexpr qint64 kPictureReadLimit = 4 * 1024 * 1024;
+inline constexpr qint64 kPictureReadLimit = qint64{4} * 1024 * 1024;
 
 // Widest and highest picture accepted.
 inline constexpr int kPictureMaxSide = 4096;

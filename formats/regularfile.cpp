@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <cstddef>
 
+namespace quillbar {
+
 RegularFile::RegularFile(const char* path) {
     const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
@@ -80,3 +82,5 @@ QString RegularFile::errorString() const {
             return QCoreApplication::translate("RegularFile", "not a regular file");
     }
 }
+
+}  // namespace quillbar

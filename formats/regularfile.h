@@ -6,6 +6,8 @@
 #include <QString>
 #include <cstdint>
 
+namespace quillbar {
+
 class RegularFile {
   public:
     explicit RegularFile(const char* path);
@@ -35,3 +37,5 @@ class RegularFile {
     mutable int errno_ = 0;
     unsigned fileType_ = 0;
 };
+
+}  // namespace quillbar

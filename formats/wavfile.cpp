@@ -49,7 +49,7 @@ const char* parseFormat(std::span<const std::uint8_t> body, Format& format) {
     if (body.size() < 16) {
         return QT_TRANSLATE_NOOP("SoundCheck", "a \"fmt \" chunk shorter than 16 bytes");
     }
-    const std::uint16_t code = le16(&body[0]);
+    const std::uint16_t code = le16(body.data());
     const std::uint16_t channels = le16(&body[2]);
     const std::uint32_t rate = le32(&body[4]);
     const std::uint16_t blockAlign = le16(&body[12]);
@@ -74,7 +74,7 @@ const char* parseFormat(std::span<const std::uint8_t> body, Format& format) {
 }
 
 Parsed parse(std::span<const std::uint8_t> bytes) {
-    if (bytes.size() < 12 || !hasId(&bytes[0], "RIFF") || !hasId(&bytes[8], "WAVE")) {
+    if (bytes.size() < 12 || !hasId(bytes.data(), "RIFF") || !hasId(&bytes[8], "WAVE")) {
         return refused(QT_TRANSLATE_NOOP("SoundCheck", "no RIFF/WAVE header"));
     }
     std::optional<Format> format;

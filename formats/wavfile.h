@@ -24,7 +24,7 @@ struct WavSound {
 // Limits of what is played: a game sound lasts a moment, so anything longer
 // than this, or a file larger than this, is skipped.
 inline constexpr double kMaxWavSeconds = 10.0;
-inline constexpr std::size_t kMaxWavFileBytes = 4u * 1024u * 1024u;
+inline constexpr std::size_t kMaxWavFileBytes = std::size_t{4} * 1024 * 1024;
 
 // The sound in a WAV file's bytes: a RIFF/WAVE file whose "fmt " chunk says
 // PCM (format 1), 16 bits, 1 or 2 channels, 8000 to 192000 frames a second,

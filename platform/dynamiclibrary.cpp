@@ -2,6 +2,8 @@
 
 #include <dlfcn.h>
 
+namespace quillbar {
+
 namespace {
 
 std::string lastError() {
@@ -28,3 +30,5 @@ void* DynamicLibrary::find(const char* name) {
     }
     return symbol;
 }
+
+}  // namespace quillbar

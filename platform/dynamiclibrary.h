@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace quillbar {
+
 class DynamicLibrary {
   public:
     // Loads the library of this file name, looked up the system's way. It
@@ -32,3 +34,5 @@ class DynamicLibrary {
     void* handle_ = nullptr;
     std::string error_;
 };
+
+}  // namespace quillbar

@@ -11,6 +11,8 @@
 #include <csignal>
 #include <utility>
 
+namespace quillbar {
+
 namespace {
 
 constexpr int kTerminationSignals[] = {SIGTERM, SIGINT, SIGHUP};
@@ -20,7 +22,7 @@ int terminationPipe[2] = {-1, -1};
 
 // Runs between any two instructions of the thread it interrupts, so it leaves
 // errno as it found it.
-extern "C" void onTerminationSignal(int) {
+extern "C" void onTerminationSignal(int /*signal*/) {
     const int savedErrno = errno;
     const char byte = 1;
     [[maybe_unused]] const auto written = ::write(terminationPipe[1], &byte, 1);
@@ -62,3 +64,5 @@ std::thread startWithoutTerminationSignals(std::function<void()> body) {
     ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
     return thread;
 }
+
+}  // namespace quillbar

@@ -7,6 +7,8 @@
 
 class QObject;
 
+namespace quillbar {
+
 // When the session or a terminal asks the program to end, END runs on the
 // thread of CONTEXT, from its event loop, for as long as CONTEXT lives (the
 // program closes its main window there, as by its close button). Call once,
@@ -18,3 +20,5 @@ bool onTerminationRequest(QObject* context, std::function<void()> end);
 // answered where onTerminationRequest() says. Threads that BODY starts take
 // its mask too (a library's own threads).
 std::thread startWithoutTerminationSignals(std::function<void()> body);
+
+}  // namespace quillbar

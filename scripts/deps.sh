@@ -24,6 +24,7 @@ test_packages=(
     python3-xlib
     orca speech-dispatcher speech-dispatcher-espeak-ng
     clang-14 libfuzzer-14-dev valgrind
+    clang-tidy-14
 )
 
 wanted=("${run_packages[@]}")

@@ -4,6 +4,8 @@
 
 #include "presentation.h"
 
+namespace quillbar {
+
 class SoundOutput {
   public:
     virtual ~SoundOutput() = default;
@@ -14,3 +16,5 @@ class SoundOutput {
     // Plays SOUND, cutting off the one still playing. Returns at once.
     virtual void play(quillbar::Sound sound) = 0;
 };
+
+}  // namespace quillbar

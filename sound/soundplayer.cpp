@@ -33,6 +33,8 @@
 // that a stuck sound server keeps past the player's end touches nothing of
 // the program's but the state it shares with the player.
 
+namespace quillbar {
+
 // Why the game is silent, or a sound was cut short: the library that could
 // not be loaded, the server's error texts. Only the warnings show unless asked
 // for (QT_LOGGING_RULES="quillbar.sound=true").
@@ -105,7 +107,7 @@ class Voice {
     virtual void sayNoSound(std::string why) = 0;
 
   protected:
-    ~Voice() = default;
+    virtual ~Voice() = default;
 };
 
 }  // namespace
@@ -383,3 +385,5 @@ void SoundPlayer::play(quillbar::Sound sound) {
     }
     shared_->changed.notify_all();
 }
+
+}  // namespace quillbar

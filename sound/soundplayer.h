@@ -16,6 +16,8 @@
 #include "soundoutput.h"
 #include "soundserver.h"
 
+namespace quillbar {
+
 // Tells the desktop what the game's sound stream is: a game, named by its
 // desktop entry and icon (APP_ID), so that a mixer shows it with the game's
 // icon and a policy that treats games apart can find it. libpulse reads these
@@ -62,3 +64,5 @@ class SoundPlayer : public QObject, public SoundOutput {
     std::shared_ptr<Shared> shared_;
     std::thread worker_;
 };
+
+}  // namespace quillbar

@@ -10,6 +10,8 @@
 #include <memory>
 #include <string>
 
+namespace quillbar {
+
 class SoundServer {
   public:
     struct Format {
@@ -48,3 +50,5 @@ constexpr std::size_t bytesFor(std::chrono::microseconds duration, SoundServer::
 // (the library's message, or a text of the game's in the "SoundPlayer"
 // context) and, when there is more to say, DETAIL for the log.
 std::unique_ptr<SoundServer> loadSoundServer(std::string& why, std::string& detail);
+
+}  // namespace quillbar

@@ -11,6 +11,8 @@
 #include "dynamiclibrary.h"
 #include "soundserver.h"
 
+namespace quillbar {
+
 namespace {
 
 constexpr const char* kLibrary = "libpulse-simple.so.0";
@@ -112,3 +114,5 @@ std::unique_ptr<SoundServer> loadSoundServer(std::string& why, std::string& deta
     detail = std::string(kLibrary) + " loaded";
     return std::make_unique<PulseServer>(api);
 }
+
+}  // namespace quillbar

@@ -5,6 +5,8 @@
 
 #include "ui_aboutwindow.h"
 
+namespace quillbar {
+
 namespace {
 
 constexpr QPoint kWindowPlace{219, 141};
@@ -33,3 +35,5 @@ void AboutWindow::closeEvent(QCloseEvent* event) {
     FormClose();
     QWidget::closeEvent(event);
 }
+
+}  // namespace quillbar

@@ -16,6 +16,8 @@ class AboutWindow;
 }
 class QCloseEvent;
 
+namespace quillbar {
+
 class AboutWindow : public SmallWindow {
     Q_OBJECT
 
@@ -37,3 +39,5 @@ class AboutWindow : public SmallWindow {
   private:
     std::unique_ptr<Ui::AboutWindow> ui_;
 };
+
+}  // namespace quillbar

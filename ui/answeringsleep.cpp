@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+namespace quillbar {
+
 namespace {
 
 constexpr qint64 kAnswerEvery = 1;  // milliseconds
@@ -46,3 +48,5 @@ void AnsweringSleep::sleep(int milliseconds) {
         QThread::msleep(static_cast<unsigned long>(std::min(left, kAnswerEvery)));
     }
 }
+
+}  // namespace quillbar

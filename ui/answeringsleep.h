@@ -11,6 +11,8 @@
 #include <QObject>
 #include <QPointer>
 
+namespace quillbar {
+
 class AnsweringSleep : public QObject {
     Q_OBJECT
   public:
@@ -28,3 +30,5 @@ class AnsweringSleep : public QObject {
     // one.
     QPointer<QObject> answerer_;
 };
+
+}  // namespace quillbar

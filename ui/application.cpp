@@ -22,6 +22,8 @@
 #include "mainwindow.h"
 #include "pictureview.h"
 
+namespace quillbar {
+
 namespace {
 
 // Outer place and size of the main window.
@@ -145,7 +147,7 @@ void configureApplication(QApplication& app) {
     // The program's icon, on the ground of the window manager's choosing.
     QApplication::setWindowIcon(
         QIcon(withTransparentGround(readStoredPicture(QStringLiteral(":/images/MAINICON.bmp")))));
-    app.setQuitOnLastWindowClosed(false);  // closing the main window quits
+    QApplication::setQuitOnLastWindowClosed(false);  // closing the main window quits
 }
 
 std::unique_ptr<MainWindow> createMainWindow(SoundOutput& sound, ControllerInput& controllers,
@@ -155,3 +157,5 @@ std::unique_ptr<MainWindow> createMainWindow(SoundOutput& sound, ControllerInput
     main->show();
     return main;
 }
+
+}  // namespace quillbar

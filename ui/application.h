@@ -10,6 +10,8 @@
 class QApplication;
 class QCoreApplication;
 
+namespace quillbar {
+
 // From here on, the warnings of the game's own log categories (quillbar.*) are
 // written to standard error as they are, with no category in front: they are
 // lines for the player, such as "Quillbar: no sound (...)". Everything else
@@ -36,3 +38,5 @@ bool installGameTexts(QCoreApplication& app);
 // makes and owns the other three.
 std::unique_ptr<MainWindow> createMainWindow(SoundOutput& sound, ControllerInput& controllers,
                                              const MainWindowOptions& options = {});
+
+}  // namespace quillbar

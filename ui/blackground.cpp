@@ -9,6 +9,8 @@
 #include <QScrollArea>
 #include <QStyleOptionGroupBox>
 
+namespace quillbar {
+
 namespace {
 
 const QColor kFrameGrey(128, 128, 128);
@@ -153,3 +155,5 @@ void dressOnBlack(QScrollArea* area, std::initializer_list<QLabel*> gameOverLabe
         fillWith(panel, panel->palette().color(QPalette::Button));
     }
 }
+
+}  // namespace quillbar

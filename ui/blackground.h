@@ -10,6 +10,8 @@ class QFrame;
 class QLabel;
 class QScrollArea;
 
+namespace quillbar {
+
 // Draws a group box as a 1-pixel grey frame whose top line runs 6 pixels
 // down, with the caption on black over that line, 8 pixels in from the left;
 // a radio button with a 13-pixel indicator 2 pixels before its caption; and
@@ -39,3 +41,5 @@ class BlackGroundStyle : public QProxyStyle {
 // the buttons' colour.
 void dressOnBlack(QScrollArea* area, std::initializer_list<QLabel*> gameOverLabels,
                   std::initializer_list<QFrame*> separators);
+
+}  // namespace quillbar

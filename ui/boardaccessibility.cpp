@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QWidget>
 
+namespace quillbar {
+
 namespace {
 
 // The words that follow the head's place, in the player's language.
@@ -27,13 +29,14 @@ QAccessibleInterface* roleFactory(const QString& className, QObject* object) {
         return nullptr;
     }
     auto* widget = static_cast<QWidget*>(object);
-    if (className == QLatin1String("BoardView") || className == QLatin1String("PictureView")) {
+    if (className == QLatin1String("quillbar::BoardView") ||
+        className == QLatin1String("quillbar::PictureView")) {
         return new QAccessibleWidget(widget, QAccessible::Graphic);
     }
-    if (className == QLatin1String("SpokenNotice")) {
+    if (className == QLatin1String("quillbar::SpokenNotice")) {
         return new QAccessibleWidget(widget, QAccessible::Notification);
     }
-    if (className == QLatin1String("HighScoreWindow")) {
+    if (className == QLatin1String("quillbar::HighScoreWindow")) {
         return new QAccessibleWidget(widget, QAccessible::Dialog);
     }
     return nullptr;
@@ -85,3 +88,5 @@ void updateBoardDescription(QWidget& board, const quillbar::GameState& state) {
         board.setAccessibleDescription(description);
     }
 }
+
+}  // namespace quillbar

@@ -10,6 +10,8 @@
 
 class QWidget;
 
+namespace quillbar {
+
 // Gives the game's own widgets their roles for a screen reader: every board
 // view and stored picture (PictureView) shows as a picture, under its
 // accessible name, rather than as an empty filler; a SpokenNotice as a
@@ -25,3 +27,5 @@ QString describeBoard(const quillbar::GameState& state);
 
 // Sets the board's description when it differs from the one it has.
 void updateBoardDescription(QWidget& board, const quillbar::GameState& state);
+
+}  // namespace quillbar

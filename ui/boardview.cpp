@@ -7,6 +7,8 @@
 
 #include "boardaccessibility.h"
 
+namespace quillbar {
+
 namespace {
 
 constexpr QRgb kSilver = qRgb(192, 192, 192);
@@ -140,3 +142,5 @@ void BoardView::paintEvent(QPaintEvent* event) {
         painter.drawImage(rect.topLeft(), preparedSurface(), rect);
     }
 }
+
+}  // namespace quillbar

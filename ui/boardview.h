@@ -16,6 +16,8 @@
 #include "game.h"
 #include "pictureloader.h"
 
+namespace quillbar {
+
 class BoardView : public QWidget {
     Q_OBJECT
   public:
@@ -54,3 +56,5 @@ class BoardView : public QWidget {
     bool inSystemPaint_ = false;
     bool showingOwnDrawing_ = false;
 };
+
+}  // namespace quillbar

@@ -6,6 +6,8 @@
 
 #include "game.h"
 
+namespace quillbar {
+
 class ControllerInput {
   public:
     // Receives each direction read, as a turn of the snake it steers.
@@ -21,3 +23,5 @@ class ControllerInput {
     // Every controller event since the last reading, in order.
     virtual void poll() = 0;
 };
+
+}  // namespace quillbar

@@ -17,6 +17,8 @@
 #include "dynamiclibrary.h"
 #include "game.h"
 
+namespace quillbar {
+
 Q_LOGGING_CATEGORY(lcInput, "quillbar.input")
 
 namespace {
@@ -139,11 +141,9 @@ struct Controllers::State {
     // steers the first snake.
     void steer(const Pad& pad, int direction) {
         const auto place = static_cast<std::size_t>(&pad - pads.data());
-        if (!twoPlayers()) {
-            sink(turnOf(quillbar::Snake::One, direction));
-        } else if (pads.size() == 1 || place == 1) {
+        if (twoPlayers() && (pads.size() == 1 || place == 1)) {
             sink(turnOf(quillbar::Snake::Two, direction));
-        } else if (place == 0) {
+        } else if (!twoPlayers() || place == 0) {
             sink(turnOf(quillbar::Snake::One, direction));
         }
         // A third controller and later ones wait for a place.
@@ -329,3 +329,5 @@ bool Controllers::available() {
 int Controllers::connected() const {
     return static_cast<int>(state_->pads.size());
 }
+
+}  // namespace quillbar

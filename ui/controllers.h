@@ -19,6 +19,8 @@
 
 #include "controllerinput.h"
 
+namespace quillbar {
+
 class Controllers : public ControllerInput {
   public:
     // The library loaded at first need.
@@ -55,3 +57,5 @@ class Controllers : public ControllerInput {
     bool ready();
     std::unique_ptr<State> state_;
 };
+
+}  // namespace quillbar

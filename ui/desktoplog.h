@@ -5,4 +5,8 @@
 
 #include <QLoggingCategory>
 
+namespace quillbar {
+
 Q_DECLARE_LOGGING_CATEGORY(lcDesktop)
+
+}  // namespace quillbar

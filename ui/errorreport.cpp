@@ -5,6 +5,8 @@
 
 #include "desktoplog.h"
 
+namespace quillbar {
+
 ErrorReport::ErrorReport(QWidget* owner) : owner_(owner) {}
 
 QString ErrorReport::withFullStop(const QString& message) {
@@ -35,3 +37,5 @@ void ErrorReport::open(const QString& message) {
     box_ = box;
     box->show();
 }
+
+}  // namespace quillbar

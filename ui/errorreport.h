@@ -9,6 +9,8 @@
 
 class QWidget;
 
+namespace quillbar {
+
 class ErrorReport {
   public:
     // The box belongs to `owner`'s window, which must outlive this report.
@@ -33,3 +35,5 @@ class ErrorReport {
     QPointer<QMessageBox> box_;
     bool pending_ = false;
 };
+
+}  // namespace quillbar

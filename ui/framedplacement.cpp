@@ -10,6 +10,8 @@
 #include "desktoplog.h"
 #include "x11desktop.h"
 
+namespace quillbar {
+
 namespace {
 
 constexpr int kRetryInterval = 10;     // milliseconds
@@ -111,3 +113,5 @@ void FramedPlacement::fit(QMargins frame) {
     qCDebug(lcDesktop) << window_->objectName() << "client area" << outer_.marginsRemoved(frame);
     window_->setGeometry(outer_.marginsRemoved(frame));
 }
+
+}  // namespace quillbar

@@ -14,6 +14,8 @@
 
 class QWidget;
 
+namespace quillbar {
+
 class FramedPlacement : public QObject {
     Q_OBJECT
   public:
@@ -40,3 +42,5 @@ class FramedPlacement : public QObject {
     bool fitted_ = false;
     int attemptsLeft_ = 0;
 };
+
+}  // namespace quillbar

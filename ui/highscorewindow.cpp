@@ -4,6 +4,8 @@
 #include "labeltext.h"
 #include "ui_highscorewindow.h"
 
+namespace quillbar {
+
 namespace {
 
 constexpr QPoint kWindowPlace{198, 96};
@@ -28,3 +30,5 @@ void HighScoreWindow::setScore(int score) {
     // on its own when it changes while the window is active.
     setAccessibleDescription(ui_->LabelScore->text());
 }
+
+}  // namespace quillbar

@@ -14,6 +14,8 @@ namespace Ui {
 class HighScoreWindow;
 }
 
+namespace quillbar {
+
 class HighScoreWindow : public SmallWindow {
     Q_OBJECT
 
@@ -28,3 +30,5 @@ class HighScoreWindow : public SmallWindow {
   private:
     std::unique_ptr<Ui::HighScoreWindow> ui_;
 };
+
+}  // namespace quillbar

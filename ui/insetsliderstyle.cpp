@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QStyleOptionSlider>
 
+namespace quillbar {
+
 namespace {
 
 // Marks the time the base style works on the narrower track bar.
@@ -70,3 +72,5 @@ QStyle::SubControl InsetSliderStyle::hitTestComplexControl(ComplexControl contro
     const Narrowing narrowing(narrowing_);
     return QProxyStyle::hitTestComplexControl(control, &narrow, position - offset(option), widget);
 }
+
+}  // namespace quillbar

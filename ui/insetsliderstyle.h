@@ -7,6 +7,8 @@
 
 class QStyleOptionSlider;
 
+namespace quillbar {
+
 class InsetSliderStyle : public QProxyStyle {
   public:
     static constexpr int kInset = 12;  // pixels at each end
@@ -33,3 +35,5 @@ class InsetSliderStyle : public QProxyStyle {
 
     mutable bool narrowing_ = false;
 };
+
+}  // namespace quillbar

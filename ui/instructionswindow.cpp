@@ -2,6 +2,8 @@
 
 #include "ui_instructionswindow.h"
 
+namespace quillbar {
+
 namespace {
 
 constexpr QPoint kWindowPlace{179, 107};
@@ -15,3 +17,5 @@ InstructionsWindow::InstructionsWindow(QWidget* parent)
 }
 
 InstructionsWindow::~InstructionsWindow() = default;
+
+}  // namespace quillbar

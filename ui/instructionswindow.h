@@ -12,6 +12,8 @@ namespace Ui {
 class InstructionsWindow;
 }
 
+namespace quillbar {
+
 class InstructionsWindow : public SmallWindow {
     Q_OBJECT
 
@@ -22,3 +24,5 @@ class InstructionsWindow : public SmallWindow {
   private:
     std::unique_ptr<Ui::InstructionsWindow> ui_;
 };
+
+}  // namespace quillbar

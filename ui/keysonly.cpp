@@ -5,6 +5,8 @@
 #include <QInputMethodQueryEvent>
 #include <QWidget>
 
+namespace quillbar {
+
 namespace {
 
 // A text field asks for an input method in two ways, whatever its
@@ -56,3 +58,5 @@ void takeKeysOnly(QWidget* control) {
     control->setAttribute(Qt::WA_InputMethodEnabled, false);
     control->installEventFilter(new NoInputMethod(control));
 }
+
+}  // namespace quillbar

@@ -5,6 +5,10 @@
 
 class QWidget;
 
+namespace quillbar {
+
 // The control keeps taking every key as before; only its answer to the
 // input method's "do you take text?" changes to no, for good.
 void takeKeysOnly(QWidget* control);
+
+}  // namespace quillbar

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+namespace quillbar {
+
 namespace {
 
 // The frame line, a clear pixel before it, and a pixel for rounding.
@@ -69,3 +71,5 @@ void sizeLabelsToText(QWidget* window) {
         }
     }
 }
+
+}  // namespace quillbar

@@ -8,8 +8,12 @@
 class QLabel;
 class QWidget;
 
+namespace quillbar {
+
 void sizeToText(QLabel* label);
 
 // Sizes every label inside a window to its text; a hidden one when it is
 // first shown.
 void sizeLabelsToText(QWidget* window);
+
+}  // namespace quillbar

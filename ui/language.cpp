@@ -8,6 +8,8 @@
 
 #include <memory>
 
+namespace quillbar {
+
 Q_LOGGING_CATEGORY(lcLanguage, "quillbar.language", QtWarningMsg)
 
 namespace {
@@ -117,3 +119,5 @@ void substituteFonts(const QString& language) {
         QFont::insertSubstitutions(QLatin1String(family), fonts);
     }
 }
+
+}  // namespace quillbar

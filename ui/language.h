@@ -10,6 +10,8 @@
 
 class QCoreApplication;
 
+namespace quillbar {
+
 // The languages the player asks for, most wanted first, read the way gettext
 // programs read them: the locale is the first of LC_ALL, LC_MESSAGES and LANG
 // that is set and not empty. Under the C or POSIX locale (or none) the answer
@@ -43,3 +45,5 @@ QString installedLanguage(const QCoreApplication& app);
 // URW fonts first, then, for Japanese and Chinese, a font with their
 // characters, so those come from one font of the right script.
 void substituteFonts(const QString& language);
+
+}  // namespace quillbar

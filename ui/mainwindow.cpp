@@ -27,10 +27,7 @@
 #include "steeringkeys.h"
 #include "ui_mainwindow.h"
 
-using quillbar::GameOverOf;
-using quillbar::Maze;
-using quillbar::Opponent;
-using quillbar::StatField;
+namespace quillbar {
 
 namespace {
 
@@ -331,7 +328,10 @@ void MainWindow::ButtonBeginClick() {
 void MainWindow::ButtonPauseClick() {
     guarded([this] {
         setTimerEnabled(!timer_->isActive());
-        ui_->ButtonPause->setText(timer_->isActive() ? tr("Pause") : tr("Resume"));
+        // In the layout's context: the class's own (tr) names its namespace too.
+        ui_->ButtonPause->setText(timer_->isActive()
+                                      ? QCoreApplication::translate("MainWindow", "Pause")
+                                      : QCoreApplication::translate("MainWindow", "Resume"));
         focusSink();
     });
 }
@@ -391,7 +391,7 @@ void MainWindow::About1Click() {
         QPointer<QWidget> picture = about->imageSnake();
         QElapsedTimer clock;
         clock.start();
-        for (int move = 1; move <= kAboutScrollMoves && picture; ++move) {
+        for (int move = 1; move <= kAboutScrollMoves && picture != nullptr; ++move) {
             picture->move(picture->x(), picture->y() - 1);
             changed(picture);
             processMessages();
@@ -482,3 +482,5 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     QMainWindow::closeEvent(event);
     QApplication::quit();
 }
+
+}  // namespace quillbar

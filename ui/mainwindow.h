@@ -22,14 +22,17 @@ namespace Ui {
 class MainWindow;
 }
 
-class AboutWindow;
-class BoardView;
-class HighScoreWindow;
-class InstructionsWindow;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
 class QTimer;
+
+namespace quillbar {
+
+class AboutWindow;
+class BoardView;
+class HighScoreWindow;
+class InstructionsWindow;
 class SpokenNotice;
 
 // What the maker of the main window may vary. The program takes the defaults;
@@ -155,3 +158,5 @@ class MainWindow : public QMainWindow, public quillbar::Presentation {
     std::array<bool, 3> gameOverAnnounced_{};
     SpokenNotice* gameOverNotice_ = nullptr;  // a child, made at the first game over
 };
+
+}  // namespace quillbar

@@ -10,6 +10,8 @@
 
 #include "boardaccessibility.h"
 
+namespace quillbar {
+
 // Left-out pixels become fully transparent, all others keep their colour:
 // the same pixels as a mask of the ground's colour, made in one pass over
 // the picture (or over its colour table), which the program's icon needs at
@@ -91,3 +93,5 @@ void PictureView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.drawPixmap(area.topLeft(), pixmap_, area);
 }
+
+}  // namespace quillbar

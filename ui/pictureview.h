@@ -15,6 +15,8 @@
 
 class QPaintEvent;
 
+namespace quillbar {
+
 // The picture with every pixel of its bottom-left pixel's colour left out.
 QPixmap withTransparentGround(const QImage& picture);
 
@@ -58,3 +60,5 @@ class PictureView : public QWidget {
     QPixmap pixmap_;
     bool pixmapReady_ = false;
 };
+
+}  // namespace quillbar

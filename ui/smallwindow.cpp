@@ -5,6 +5,8 @@
 #include "framedplacement.h"
 #include "labeltext.h"
 
+namespace quillbar {
+
 namespace {
 
 // A utility window on X11 (_NET_WM_WINDOW_TYPE_UTILITY, transient for the
@@ -37,3 +39,5 @@ void SmallWindow::adoptStoredLayout() {
     FramedPlacement::apply(this, QRect(place_, size()), FramedPlacement::Taskbar::NoEntry);
     sizeLabelsToText(this);
 }
+
+}  // namespace quillbar

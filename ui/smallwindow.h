@@ -7,6 +7,8 @@
 
 #include <QWidget>
 
+namespace quillbar {
+
 class SmallWindow : public QWidget {
     Q_OBJECT
   public:
@@ -21,3 +23,5 @@ class SmallWindow : public QWidget {
   private:
     QPoint place_;
 };
+
+}  // namespace quillbar

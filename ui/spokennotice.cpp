@@ -2,6 +2,8 @@
 
 #include "boardaccessibility.h"
 
+namespace quillbar {
+
 SpokenNotice::SpokenNotice(QWidget* parent) : QWidget(parent) {
     installAccessibleRoles();
     setObjectName(QStringLiteral("SpokenNotice"));
@@ -20,3 +22,5 @@ void SpokenNotice::announce(const QString& words) {
 void SpokenNotice::withdraw() {
     hide();
 }
+
+}  // namespace quillbar

@@ -9,6 +9,8 @@
 
 #include <QWidget>
 
+namespace quillbar {
+
 class SpokenNotice : public QWidget {
     Q_OBJECT
   public:
@@ -19,3 +21,5 @@ class SpokenNotice : public QWidget {
     void announce(const QString& words);
     void withdraw();
 };
+
+}  // namespace quillbar

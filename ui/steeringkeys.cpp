@@ -5,6 +5,8 @@
 using quillbar::Snake;
 using quillbar::Turn;
 
+namespace quillbar {
+
 std::optional<Turn> turnOf(int qtKey, Qt::KeyboardModifiers modifiers, quint32 nativeScanCode) {
     switch (qtKey) {
         case Qt::Key_Left:
@@ -53,3 +55,5 @@ std::optional<Turn> turnOf(int qtKey, Qt::KeyboardModifiers modifiers, quint32 n
 std::optional<Turn> turnOf(const QKeyEvent& key) {
     return turnOf(key.key(), key.modifiers(), key.nativeScanCode());
 }
+
+}  // namespace quillbar

@@ -15,6 +15,8 @@
 
 class QKeyEvent;
 
+namespace quillbar {
+
 // The native scan codes of the four letter places on X11 and Wayland: the
 // kernel's key code plus 8.
 inline constexpr quint32 kScanCodeW = 25;
@@ -29,3 +31,5 @@ inline constexpr quint32 kScanCodeD = 40;
 std::optional<quillbar::Turn> turnOf(int qtKey, Qt::KeyboardModifiers modifiers,
                                      quint32 nativeScanCode);
 std::optional<quillbar::Turn> turnOf(const QKeyEvent& key);
+
+}  // namespace quillbar

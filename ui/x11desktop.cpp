@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace x11 {
+namespace quillbar::x11 {
 
 namespace {
 
@@ -129,4 +129,4 @@ void placeFramed(WId window, QRect outer, QRect client) {
     xcb_flush(c);
 }
 
-}  // namespace x11
+}  // namespace quillbar::x11

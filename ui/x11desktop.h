@@ -10,7 +10,7 @@
 #include <initializer_list>
 #include <optional>
 
-namespace x11 {
+namespace quillbar::x11 {
 
 // Whether the program's windows are X11 windows.
 bool onX11();
@@ -31,4 +31,4 @@ void addStatesBeforeMapping(WId window, std::initializer_list<const char*> names
 // pixels: the window manager places it by the corner its gravity names.
 void placeFramed(WId window, QRect outer, QRect client);
 
-}  // namespace x11
+}  // namespace quillbar::x11

@@ -13,6 +13,8 @@
 #include "commandline.h"
 #include "termination.h"
 
+using namespace quillbar;
+
 class TestApp : public QObject {
     Q_OBJECT
 

@@ -11,6 +11,8 @@
 #include "mainwindow.h"
 #include "soundplayer.h"
 
+using namespace quillbar;
+
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     configureApplication(app);
@@ -33,7 +35,8 @@ int main(int argc, char* argv[]) {
         snake.bodyX[static_cast<std::size_t>(i)] = kColumn;
         snake.bodyY[static_cast<std::size_t>(i)] = kHeadRow + i;
         if (i < kLength) {
-            state.board[kColumn][static_cast<std::size_t>(kHeadRow + i)] = quillbar::CellSnakeOne;
+            state.board[kColumn][static_cast<std::size_t>(kHeadRow) + static_cast<std::size_t>(i)] =
+                quillbar::CellSnakeOne;
         }
     }
     snake.tailX = kColumn;

@@ -10,6 +10,8 @@
 #include "mainwindow.h"
 #include "soundplayer.h"
 
+using namespace quillbar;
+
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     configureApplication(app);

@@ -50,6 +50,8 @@
 #include "soundplayer.h"
 #include "wavfile.h"
 
+using namespace quillbar;
+
 namespace {
 
 using quillbar::Sound;
@@ -190,7 +192,7 @@ int play(const char* logPath) {
         });
     }
     QTimer::singleShot(500 + kScriptEndMs, &app, &QCoreApplication::quit);
-    app.exec();
+    QCoreApplication::exec();
     std::printf("slowest play() call: %d ms\n", slowest);
     return slowest < 1000 ? 0 : 1;
 }
@@ -246,8 +248,14 @@ struct Heard {
 std::vector<Heard> expectedFrom(const char* logPath) {
     std::vector<Heard> heard;
     std::ifstream log(logPath);
-    double at = 0, seconds = 0, hertz = 0;
-    double start = 0, end = -1, endHertz = 0, startHertz = 0;  // of the sound being heard
+    double at = 0;
+    double seconds = 0;
+    double hertz = 0;
+    // Of the sound being heard:
+    double start = 0;
+    double end = -1;
+    double endHertz = 0;
+    double startHertz = 0;
     while (log >> at >> seconds >> hertz) {
         const bool cuts = at < end;
         if (cuts) {
@@ -358,7 +366,7 @@ int playFiles() {
     QTimer::singleShot(500, Qt::PreciseTimer, &app, [&] { player.play(Sound::Eat); });
     QTimer::singleShot(1500, Qt::PreciseTimer, &app, [&] { player.play(Sound::Ouch); });
     QTimer::singleShot(3000, &app, &QCoreApplication::quit);
-    return app.exec();
+    return QCoreApplication::exec();
 }
 
 // What the recording of play-files must hold, on every channel: the two
@@ -388,7 +396,8 @@ int levels(const char* path, int channels, int rate, const std::string& dir) {
     const Recording recording = readRecording(path, channels, rate);
     bool ok = !recording.channels.empty() && !recording.channels[0].empty();
     for (std::size_t c = 0; c < recording.channels.size(); ++c) {
-        double energy = 0, peak = 0;
+        double energy = 0;
+        double peak = 0;
         int fullScale = 0;
         for (const float sample : recording.channels[c]) {
             energy += double{sample} * sample;

@@ -92,9 +92,9 @@ inline std::vector<std::string> gameOverCalls(const std::string& label,
             calls.insert(calls.end(), {"wait 50", "label " + label + visibility, "messages"});
         }
     }
-    calls.push_back("wait 2000");
+    calls.emplace_back("wait 2000");
     calls.insert(calls.end(), bestScoreCalls.begin(), bestScoreCalls.end());
-    calls.push_back("game over ends");
+    calls.emplace_back("game over ends");
     return calls;
 }
 

@@ -92,9 +92,9 @@ TEST_P(MazeTest, BuildMazesWritesTheSelectedLayoutOverWhateverIsThere) {
 
     for (int x = 0; x < kBoardSize; ++x) {
         for (int y = 0; y < kBoardSize; ++y) {
-            const int expected = c.walls.count({x, y}) != 0 ? CellMaze
-                                 : (x + y) % 2 == 0         ? CellFood
-                                                            : CellSnakeTwo;
+            const int expected = c.walls.contains({x, y}) ? CellMaze
+                                 : (x + y) % 2 == 0       ? CellFood
+                                                          : CellSnakeTwo;
             ASSERT_EQ(cell(x, y), expected) << x << "," << y;
         }
     }

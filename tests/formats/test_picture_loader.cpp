@@ -32,7 +32,7 @@ constexpr QRgb kGreen = 0x00ff00;
 constexpr QRgb kYellow = 0xffff00;
 constexpr QRgb kWhite = 0xffffff;
 
-constexpr qint64 kMegabyte = 1024 * 1024;
+constexpr qint64 kMegabyte = qint64{1024} * 1024;
 constexpr qint64 kTimeBoundMs = 5000;  // a hang guard, not a speed test
 constexpr qint64 kMemoryBound = 64 * kMegabyte;
 
@@ -125,7 +125,7 @@ Maker gradientPicture(int width, int height) {
 // A 24-bit header for WIDTH x HEIGHT pixels, all black: a sparse file.
 Maker blackPicture(int width, int height) {
     return [width, height](const QString& path) {
-        const qint64 rowBytes = (width * 3 + 3) / 4 * 4;
+        const qint64 rowBytes = (qint64{width} * 3 + 3) / 4 * 4;
         QByteArray header(54, '\0');
         header[0] = 'B';
         header[1] = 'M';
@@ -387,8 +387,8 @@ const std::vector<Case>& cases() {
         {"the game's food picture", seed("Rabbit.bmp"), nullptr, {}},
         {"through a symlink", symlinkTo(corpus("rgb24.bmp")), nullptr, kPattern},
         {"100 MB with a valid header", padded("rgb24.bmp", 100 * kMegabyte), nullptr, kPattern},
-        {"3 GB sparse with a valid header", padded("rgb24.bmp", 3 * 1024 * kMegabyte), nullptr,
-         kPattern},
+        {"3 GB sparse with a valid header", padded("rgb24.bmp", qint64{3} * 1024 * kMegabyte),
+         nullptr, kPattern},
 
         // A real bitmap cut short.
         {"cut at 0 bytes", firstBytes("Rabbit.bmp", 0), kNotValid, {}, "no bitmap signature"},
@@ -486,7 +486,7 @@ const std::vector<Case>& cases() {
         {"GIF named Rabbit.bmp", seed("gif-as-bmp.bmp"), kNotValid, {}, "no bitmap signature"},
         {"PNG named Rabbit.bmp", png(), kNotValid, {}, "no bitmap signature"},
         {"3 GB sparse file of zeros",
-         padded(QString(), 3 * 1024 * kMegabyte),
+         padded(QString(), qint64{3} * 1024 * kMegabyte),
          kNotValid,
          {},
          "no bitmap signature"},

@@ -58,7 +58,7 @@ QByteArray chunk(const QByteArray& id, const QByteArray& body, qint64 declared =
 QByteArray wav(const WavShape& s) {
     const int frameBytes = s.channels * s.bits / 8;
     QByteArray fmt = le(s.format, 2) + le(s.channels, 2) + le(s.rate, 4) +
-                     le(s.rate * static_cast<quint32>(frameBytes), 4) +
+                     le(quint64{s.rate} * static_cast<quint32>(frameBytes), 4) +
                      le(static_cast<quint64>(s.blockAlign < 0 ? frameBytes : s.blockAlign), 2) +
                      le(s.bits, 2) + QByteArray(s.fmtExtra, '\0');
     // Samples 0x1234, -2, 0x1234, -2, ...
@@ -192,7 +192,7 @@ class TestWavFile : public QObject {
              "a chunk past the end of the file");
         s = {};
         s.dataBeforeFmt = true;
-        none("data before fmt", wav(s), "a \"data\" chunk before the \"fmt \" chunk");
+        none("data before fmt", wav(s), R"(a "data" chunk before the "fmt " chunk)");
         s = {};
         s.withData = false;
         none("no data chunk", wav(s), "no \"data\" chunk");
@@ -338,7 +338,7 @@ class TestWavFile : public QObject {
         const QStringList expected = {QStringLiteral("warning: %1: %2").arg(path, cause)};
         QCOMPARE(log, cause.isEmpty() ? QStringList() : expected);
         QVERIFY2(elapsed < 2000, qPrintable(QString("took %1 ms").arg(elapsed)));
-        QVERIFY2(grown < 64 * 1024, qPrintable(QString("grew by %1 kB").arg(grown)));
+        QVERIFY2(grown < qint64{64} * 1024, qPrintable(QString("grew by %1 kB").arg(grown)));
     }
 };
 

@@ -27,6 +27,8 @@
 #include "soundplayer.h"
 #include "soundserver.h"
 
+using namespace quillbar;
+
 namespace {
 
 using quillbar::Sound;

@@ -9,7 +9,7 @@
 #include "presentation.h"
 #include "soundoutput.h"
 
-class FakeSound : public SoundOutput {
+class FakeSound : public quillbar::SoundOutput {
   public:
     void prepare() override { ++prepared; }
     void play(quillbar::Sound sound) override { played.push_back(sound); }
@@ -18,7 +18,7 @@ class FakeSound : public SoundOutput {
     std::vector<quillbar::Sound> played;
 };
 
-class NoControllers : public ControllerInput {
+class NoControllers : public quillbar::ControllerInput {
   public:
     void steer(TurnSink, TwoPlayers) override {}
     void poll() override {}

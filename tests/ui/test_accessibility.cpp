@@ -36,6 +36,8 @@
 #include "instructionswindow.h"
 #include "mainwindow.h"
 
+using namespace quillbar;
+
 namespace {
 
 struct CaughtEvent {
@@ -534,7 +536,7 @@ class TestAccessibility : public QObject {
         state().scoreOne = 10;
         quillbar::GameTestAccess(main().game())
             .gameOverOne();  // makes the window, at its first use
-        QLabel* score = main().highScoreWindow()->findChild<QLabel*>(QStringLiteral("LabelScore"));
+        auto* score = main().highScoreWindow()->findChild<QLabel*>(QStringLiteral("LabelScore"));
         QCOMPARE(namesTold(score), QStringList{QStringLiteral("10")});
         QCOMPARE(countEvents(QAccessible::ObjectShow, main().highScoreWindow()), 1);
         QCOMPARE(nameOf(main().highScoreWindow()), QStringLiteral("New High Score"));

@@ -26,6 +26,8 @@
 #include "mainwindow.h"
 #include "virtualpad.h"
 
+using namespace quillbar;
+
 namespace {
 
 using quillbar::DirDown;
@@ -161,6 +163,7 @@ class TestControllers : public QObject {
         QFETCH(int, snake);
         twoPlayers_ = twoPlayers;
         std::vector<std::unique_ptr<VirtualPad>> plugged;
+        plugged.reserve(static_cast<std::size_t>(pads));
         for (int i = 0; i < pads; ++i) {
             plugged.push_back(plug());
         }

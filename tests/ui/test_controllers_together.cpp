@@ -6,6 +6,8 @@
 
 #include "controllers.h"
 
+using namespace quillbar;
+
 class TestControllersTogether : public QObject {
     Q_OBJECT
 

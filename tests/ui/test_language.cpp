@@ -16,6 +16,8 @@
 #include "game.h"
 #include "language.h"
 
+using namespace quillbar;
+
 #ifndef QUILLBAR_PSEUDO_QM
 #error "QUILLBAR_PSEUDO_QM must name the pseudo-translation"
 #endif

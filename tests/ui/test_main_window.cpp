@@ -29,6 +29,8 @@
 #include "mainwindow.h"
 #include "smallwindow.h"
 
+using namespace quillbar;
+
 using quillbar::Board;
 
 namespace {
@@ -388,7 +390,7 @@ class TestMainWindow : public QObject {
     }
 
     void aboutScrollsFromWhereThePictureStands() {
-        QAction* about = main().findChild<QAction*>(QStringLiteral("About1"));
+        auto* about = main().findChild<QAction*>(QStringLiteral("About1"));
         QWidget* picture = main().aboutWindow()->imageSnake();
         about->trigger();  // first run: 255 -> 25
         QCOMPARE(picture->y(), 25);
@@ -405,7 +407,7 @@ class TestMainWindow : public QObject {
     }
 
     void aboutInsideARunningAboutEnds460PixelsHigher() {
-        QAction* about = main().findChild<QAction*>(QStringLiteral("About1"));
+        auto* about = main().findChild<QAction*>(QStringLiteral("About1"));
         QWidget* picture = main().aboutWindow()->imageSnake();
         int moves = 0;
         bool nested = false;

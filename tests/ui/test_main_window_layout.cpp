@@ -25,6 +25,8 @@
 #include "layout_helpers.h"
 #include "mainwindow.h"
 
+using namespace quillbar;
+
 namespace {
 
 // How a control's text looks.
@@ -66,7 +68,7 @@ const std::vector<Control>& controls() {
         const Parent parents[] = {
             // On the window, over the board and the group boxes.
             {kWindow, {
-                {"PaintBox1", "BoardView", {8, 24}, {553, 569}, nullptr, None, kNoTab},
+                {"PaintBox1", "quillbar::BoardView", {8, 24}, {553, 569}, nullptr, None, kNoTab},
                 {"LabelGameOver", "QLabel", {128, 216}, kFitsText,
                  "Player 1 : \"Game Over!\"", GameOver, kNoTab},
                 {"LabelGameOver2", "QLabel", {128, 248}, kFitsText,
@@ -179,12 +181,9 @@ bool isRadioButton(const Control& control) {
 // Edits, push buttons and the track bar are tab stops; of the radio
 // buttons, only the selected one of each group.
 bool isTabStopKind(const Control& control) {
-    for (const char* kind : {"QLineEdit", "QPushButton", "QSlider", "QRadioButton"}) {
-        if (qstrcmp(control.kind, kind) == 0) {
-            return true;
-        }
-    }
-    return false;
+    const auto kinds = {"QLineEdit", "QPushButton", "QSlider", "QRadioButton"};
+    return std::ranges::any_of(
+        kinds, [&control](const char* kind) { return qstrcmp(control.kind, kind) == 0; });
 }
 
 // The controls the Tab key visits inside `parent`, in the tables' tab order:
@@ -224,7 +223,7 @@ QString captionOf(const QWidget* control) {
     if (const auto* edit = qobject_cast<const QLineEdit*>(control)) {
         return edit->text();
     }
-    return QString();
+    return {};
 }
 
 }  // namespace
@@ -343,8 +342,8 @@ class TestMainWindowLayout : public QObject {
         for (const Control& control : controls()) {
             QTest::newRow(control.name)
                 << control.name << control.parent << control.kind << control.place << control.size
-                << (control.text != nullptr) << QString::fromUtf8(control.text ? control.text : "")
-                << control.look
+                << (control.text != nullptr)
+                << QString::fromUtf8(control.text != nullptr ? control.text : "") << control.look
                 << (isTabStopKind(control) &&
                     (!isRadioButton(control) || qstrcmp(control.name, "RadioPlayer1") == 0 ||
                      qstrcmp(control.name, "RadioNoMaze") == 0));  // selected at start
@@ -608,7 +607,8 @@ class TestMainWindowLayout : public QObject {
             const QImage shown = main().grab(shownAt).toImage();
             const QColor ground = shown.pixelColor(1, knobRow);
             // The knob: what differs from the ground on its row.
-            int knobLeft = -1, knobRight = -1;
+            int knobLeft = -1;
+            int knobRight = -1;
             for (int x = 0; x < covered; ++x) {
                 if (shown.pixelColor(x, knobRow) != ground) {
                     knobLeft = knobLeft < 0 ? x : knobLeft;

@@ -19,6 +19,8 @@
 #include "layout_helpers.h"
 #include "pictureview.h"
 
+using namespace quillbar;
+
 namespace {
 
 using WindowFactory = std::function<std::unique_ptr<QWidget>(QWidget* parent)>;
@@ -285,7 +287,7 @@ void TestSecondaryWindows::instructionsHoldTheirExactTexts_data() {
         {"GroupBox6", "Form3", {240, 320}, "  Options  "},
         {"Label1", "GroupBox1", {32, 16}, "Make the snakegrow longer by"},
         {"Label2", "GroupBox1", {8, 32}, "directing it to the food. Use keyboard"},
-        {"Label3", "GroupBox1", {8, 48}, "keys \"up\", \"down\", \"right\", and \"letft\""},
+        {"Label3", "GroupBox1", {8, 48}, R"(keys "up", "down", "right", and "letft")"},
         {"Label4", "GroupBox1", {8, 64}, "to change directions. "},
         {"Label5", "GroupBox1", {32, 80}, "Avoid hitting the poisons, mazes,"},
         {"Label6", "GroupBox1", {8, 96}, "the tail of your own snake and the  tail"},
@@ -310,7 +312,7 @@ void TestSecondaryWindows::instructionsHoldTheirExactTexts_data() {
         {"Label25", "GroupBox4", {8, 48}, "to guide the snake. "},
         {"Label36", "GroupBox4", {32, 64}, "The user can also use numeric "},
         {"Label37", "GroupBox4", {8, 80}, "keypad if available. Use keys \"2\" for "},
-        {"Label38", "GroupBox4", {8, 96}, "down, \"4\" for left, \"6\" for right and \"8\" "},
+        {"Label38", "GroupBox4", {8, 96}, R"(down, "4" for left, "6" for right and "8" )"},
         {"Label39", "GroupBox4", {8, 112}, "for up."},
         {"Label26", "GroupBox5", {32, 16}, "You could play against a weak"},
         {"Label27", "GroupBox5", {8, 32}, "computer player or a strong computer"},

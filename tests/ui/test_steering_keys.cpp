@@ -13,6 +13,8 @@
 #include "game_test_access.h"
 #include "mainwindow.h"
 
+using namespace quillbar;
+
 namespace {
 
 constexpr int kUnchanged = -1;

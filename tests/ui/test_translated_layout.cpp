@@ -36,6 +36,8 @@
 #include "language.h"
 #include "mainwindow.h"
 
+using namespace quillbar;
+
 #ifndef QUILLBAR_PSEUDO_QM
 #error "QUILLBAR_PSEUDO_QM must name the pseudo-translation"
 #endif
@@ -83,7 +85,7 @@ QString describe(const QWidget* widget, const QString& text) {
 }
 
 QRect inWindow(const QWidget* widget, const QRect& rect) {
-    return QRect(widget->mapTo(widget->window(), rect.topLeft()), rect.size());
+    return {widget->mapTo(widget->window(), rect.topLeft()), rect.size()};
 }
 
 bool isAncestor(const QWidget* ancestor, const QWidget* widget) {
@@ -388,7 +390,7 @@ class TestTranslatedLayout : public QObject {
         QVERIFY(pause != nullptr);
         const QString before = pause->text();
         for (const char* text : {"Pause", "Resume"}) {
-            pause->setText(MainWindow::tr(text));
+            pause->setText(QCoreApplication::translate("MainWindow", text));
             expectFit(captionFaults(pause, pause->text()));
         }
         pause->setText(before);

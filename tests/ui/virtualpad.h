@@ -52,7 +52,7 @@ class VirtualPad {
         const SDL_VirtualJoystickDesc description = padDescription();
         const int index = SDL_JoystickAttachVirtualEx(&description);
         joystick_ = index < 0 ? nullptr : SDL_JoystickOpen(index);
-        if (joystick_ == nullptr || !SDL_IsGameController(index)) {
+        if (joystick_ == nullptr || SDL_IsGameController(index) == SDL_FALSE) {
             qFatal("no virtual game controller: %s", SDL_GetError());
         }
     }

@@ -494,8 +494,8 @@ void Game::keyPressed(std::optional<Turn> turn) {
     presentation_.showNumber(StatField::LengthTwo, state_.snakeTwo.length);
 }
 
-void Game::steer(Snake which, Direction direction) {
-    snakeOf(which).direction = direction;
+void Game::steer(Snake snake, Direction direction) {
+    snakeOf(snake).direction = direction;
 }
 
 SnakeState& Game::snakeOf(Snake which) {

@@ -42,6 +42,7 @@ class TestApp : public QObject {
             owned.push_back(argument.toLocal8Bit());
         }
         std::vector<char*> argv;
+        argv.reserve(owned.size());
         for (QByteArray& argument : owned) {
             argv.push_back(argument.data());
         }

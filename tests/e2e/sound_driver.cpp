@@ -437,7 +437,8 @@ int rabbitAhead(int argc, char* argv[]) {
         snake.bodyX[static_cast<std::size_t>(i)] = kColumn;
         snake.bodyY[static_cast<std::size_t>(i)] = kHeadRow + i;
         if (i < kLength) {
-            state.board[kColumn][static_cast<std::size_t>(kHeadRow + i)] = quillbar::CellSnakeOne;
+            state.board[kColumn][static_cast<std::size_t>(kHeadRow) + static_cast<std::size_t>(i)] =
+                quillbar::CellSnakeOne;
         }
     }
     snake.tailX = kColumn;

@@ -249,6 +249,7 @@ QRgb fullTableColour(int x, int y) {
 
 Maker fullColourTable() {
     std::vector<QRgb> table;
+    table.reserve(256);
     for (int index = 0; index < 256; ++index) {
         table.push_back(qRgb(index, 255 - index, 77));
     }

@@ -39,8 +39,8 @@ constexpr std::int16_t kEatLevel = 1000;
 constexpr std::int16_t kOuchLevel = 2000;
 constexpr int kEatFrames = 2205;   // 0.1 s
 constexpr int kOuchFrames = 9261;  // 0.42 s
-constexpr std::size_t kEatBytes = kEatFrames * 2;
-constexpr std::size_t kOuchBytes = kOuchFrames * 2;
+constexpr std::size_t kEatBytes = std::size_t{kEatFrames} * 2;
+constexpr std::size_t kOuchBytes = std::size_t{kOuchFrames} * 2;
 
 void writeWav(const QString& path, std::int16_t level, int frames) {
     QByteArray bytes;
@@ -127,7 +127,7 @@ class FakeStream : public SoundServer::Stream {
         return true;
     }
 
-    bool flush(std::string&) override {
+    bool flush(std::string& /*error*/) override {
         std::lock_guard lock(log_->mutex);
         log_->events.emplace_back("flush");
         return true;

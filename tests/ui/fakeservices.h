@@ -20,6 +20,6 @@ class FakeSound : public quillbar::SoundOutput {
 
 class NoControllers : public quillbar::ControllerInput {
   public:
-    void steer(TurnSink, TwoPlayers) override {}
+    void steer(TurnSink /*sink*/, TwoPlayers /*twoPlayers*/) override {}
     void poll() override {}
 };

@@ -9,6 +9,7 @@
 #include "controllers.h"
 #include "game_test_access.h"
 #include "mainwindow.h"
+#include "prepared_board.h"
 #include "soundplayer.h"
 
 using namespace quillbar;
@@ -22,26 +23,7 @@ int main(int argc, char* argv[]) {
     const std::unique_ptr<MainWindow> window = createMainWindow(sound, controllers);
 
     quillbar::GameState& state = quillbar::GameTestAccess(window->game()).state();
-    constexpr int kColumn = 12;
-    constexpr int kHeadRow = 10;
-    constexpr int kLength = 7;
-    quillbar::SnakeState& snake = state.snakeOne;
-    snake.length = kLength;
-    snake.headX = kColumn;
-    snake.headY = kHeadRow;
-    snake.direction = quillbar::DirUp;
-    snake.prevDirection = quillbar::DirUp;
-    for (int i = 0; i <= kLength; ++i) {
-        snake.bodyX[static_cast<std::size_t>(i)] = kColumn;
-        snake.bodyY[static_cast<std::size_t>(i)] = kHeadRow + i;
-        if (i < kLength) {
-            state.board[kColumn][static_cast<std::size_t>(kHeadRow) + static_cast<std::size_t>(i)] =
-                quillbar::CellSnakeOne;
-        }
-    }
-    snake.tailX = kColumn;
-    snake.tailY = kHeadRow + kLength;
-    state.board[kColumn][kHeadRow - 1] = quillbar::CellMaze;
+    laySnakeUpright(state, 12, 10, 7, quillbar::CellMaze);
     window->drawBoard();
     return QApplication::exec();
 }

@@ -13,13 +13,23 @@
 // The window is the game's own, made as the program makes it; the driver only
 // presses the controller's buttons, from the board's repaint at each step,
 // and the game reads them at its next step as it reads any controller.
+// With STEP_TRACE=FILE in the environment it writes, on the clock that the X
+// server stamps its events with (CLOCK_MONOTONIC), when each tick of the step
+// timer began and how long it took, and each stretch of more than 4 ms that
+// the main thread spent busy outside a tick, so that step_timing.py can tell
+// a step that the game made late from one that came late to the X server.
 // Ends when its window is closed or at SIGTERM.
 #include <QApplication>
 #include <QEvent>
 #include <QSlider>
 #include <QTimer>
 
+#include <sys/resource.h>
+
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <memory>
 
 #include "application.h"
@@ -133,10 +143,73 @@ class Sweep : public QObject {
     Button held_ = kNone;
 };
 
+std::int64_t nowMicroseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return std::int64_t{now.tv_sec} * 1'000'000 + now.tv_nsec / 1000;
+}
+
+// The application with every event it delivers at the top level stamped:
+// a tick of the step timer always, anything else that took longer than
+// kBusyMicroseconds. Nested events (the tick's own message pump) count in
+// the event that pumps them.
+class TracingApplication : public QApplication {
+  public:
+    TracingApplication(int& argc, char** argv) : QApplication(argc, argv) {
+        if (const char* path = std::getenv("STEP_TRACE"); path != nullptr && *path != '\0') {
+            trace_ = std::fopen(path, "w");
+        }
+    }
+    ~TracingApplication() override {
+        if (trace_ != nullptr) {
+            std::fclose(trace_);
+        }
+    }
+    TracingApplication(const TracingApplication&) = delete;
+    TracingApplication& operator=(const TracingApplication&) = delete;
+    TracingApplication(TracingApplication&&) = delete;
+    TracingApplication& operator=(TracingApplication&&) = delete;
+
+    bool notify(QObject* receiver, QEvent* event) override {
+        if (trace_ == nullptr || depth_ > 0) {
+            return QApplication::notify(receiver, event);
+        }
+        const QEvent::Type type = event->type();
+        const bool tick =
+            type == QEvent::Timer && receiver->objectName() == QLatin1String("Timer1");
+        rusage before{};
+        getrusage(RUSAGE_THREAD, &before);
+        ++depth_;
+        const std::int64_t begin = nowMicroseconds();
+        const bool result = QApplication::notify(receiver, event);
+        const std::int64_t end = nowMicroseconds();
+        --depth_;
+        if (tick) {
+            rusage after{};
+            getrusage(RUSAGE_THREAD, &after);
+            std::fprintf(trace_, "tick %lld %lld %ld %ld\n", static_cast<long long>(begin),
+                         static_cast<long long>(end - begin), after.ru_minflt - before.ru_minflt,
+                         after.ru_nivcsw - before.ru_nivcsw);
+            std::fflush(trace_);
+        } else if (end - begin > kBusyMicroseconds) {
+            std::fprintf(trace_, "busy %lld %lld %d %s\n", static_cast<long long>(begin),
+                         static_cast<long long>(end - begin), static_cast<int>(type),
+                         receiver->metaObject()->className());
+            std::fflush(trace_);
+        }
+        return result;
+    }
+
+  private:
+    static constexpr std::int64_t kBusyMicroseconds = 4000;
+    std::FILE* trace_ = nullptr;
+    int depth_ = 0;
+};
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    TracingApplication app(argc, argv);
     configureApplication(app);
     // SDL's game controllers, started before the game starts its own hold
     // on them, so that the pad is plugged in from the first step on. SIGTERM

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Stamps the game's steps from outside and prints how evenly they come.
 
-Usage: step_timing.py WINDOW_ID SECONDS
+Usage: step_timing.py WINDOW_ID SECONDS [TRACE]
 
 Listens with the X DAMAGE extension on the game's main window (raw
 rectangles) for SECONDS and stamps every repaint of the board twice: with
@@ -15,7 +15,15 @@ to one step. Prints, for each kind of stamp, the intervals between steps
 and at most) and the drift: how far the steps have fallen behind or run
 ahead of a 200 ms rhythm, from a line fitted through all of them and
 between the first and the last 25 steps.
+
+TRACE is the game's own record of its ticks (rhythm_driver with
+STEP_TRACE): when each tick of the step timer began and how long it took,
+on the clock the X server stamps its events with. With it, each step more
+than one frame late is explained: whether its tick began late (the game
+woke late, or was busy before it), ran long, or the X server stamped the
+repaint late after a punctual tick.
 """
+import bisect
 import select
 import statistics
 import sys
@@ -121,6 +129,7 @@ def report(title, steps):
     late = [o - usual for o in off]
     beyond = [(l, (t - steps[0]) / 1000.0) for l, t in zip(late, steps) if abs(l) > FRAME_MS]
     worst = max(range(len(late)), key=lambda i: late[i])
+    report.late = late
     print(f"steps over one frame ({FRAME_MS} ms) off their due time: {len(beyond)} of "
           f"{len(steps)}")
     print(f"the latest step:       {late[worst]:+.1f} ms, {(steps[worst] - steps[0]) / 1000.0:.1f} s "
@@ -131,12 +140,88 @@ def report(title, steps):
         print(f"those steps:           {listed}{more}")
 
 
+def read_trace(path):
+    ticks, busy = [], []
+    with open(path, encoding="utf-8") as trace:
+        for line in trace:
+            fields = line.split()
+            if fields[0] == "tick":
+                # begin, duration (ms), page faults, preemptions
+                # The X server's stamps are the same clock's milliseconds in
+                # 32 bits.
+                ticks.append(((int(fields[1]) // 1000 % 2**32) + int(fields[1]) % 1000 / 1000.0, int(fields[2]) / 1000.0,
+                              int(fields[3]), int(fields[4])))
+            elif fields[0] == "busy":
+                busy.append(((int(fields[1]) // 1000 % 2**32) + int(fields[1]) % 1000 / 1000.0, int(fields[2]) / 1000.0,
+                             f"event {fields[3]} to {fields[4]}"))
+    return ticks, busy
+
+
+def on_rhythm(times):
+    """Each time against its due time on a 200 ms rhythm fitted through all
+    of them, counted from the median one (as report() does)."""
+    numbers = [round((t - times[0]) / INTERVAL_MS) for t in times]
+    mean_n = statistics.fmean(numbers)
+    mean_t = statistics.fmean(times)
+    period = sum((n - mean_n) * (t - mean_t) for n, t in zip(numbers, times)) / sum(
+        (n - mean_n) ** 2 for n in numbers)
+    first = mean_t - period * mean_n
+    off = [t - first - period * n for n, t in zip(numbers, times)]
+    usual = statistics.median(off)
+    return [o - usual for o in off]
+
+
+def explain(steps, late, path):
+    """Tells for every step more than a frame late where the time went."""
+    ticks, busy = read_trace(path)
+    if len(ticks) < 10:
+        print(f"-- the game's trace holds only {len(ticks)} ticks")
+        return
+    begins = [t[0] for t in ticks]
+    tick_late = on_rhythm(begins)
+    # The step's repaint reaches the X server during its tick: the lag from
+    # the tick's beginning to the server's stamp, against the usual lag.
+    lags, matched = [], []
+    for stamp in steps:
+        index = bisect.bisect_right(begins, stamp + 1.0) - 1
+        matched.append(index)
+        lags.append(stamp - begins[index] if index >= 0 else float("nan"))
+    usual_lag = statistics.median([l for l in lags if l == l])
+    print("-- the game's own record of its ticks")
+    print(f"ticks recorded:        {len(ticks)}")
+    print(f"ticks that began over one frame late: "
+          f"{sum(1 for l in tick_late if l > FRAME_MS)}, the latest {max(tick_late):+.1f} ms")
+    durations = [t[1] for t in ticks]
+    print(f"tick duration:         median {statistics.median(durations):.2f} ms, "
+          f"p99 {percentile(durations, 0.99):.2f} ms, at most {max(durations):.2f} ms")
+    print(f"from tick to the X server's stamp: usually {usual_lag:.1f} ms, at most "
+          f"{max(l for l in lags if l == l):.1f} ms")
+    print(f"main thread busy outside a tick for over 4 ms: {len(busy)} times")
+    for step, lateness in enumerate(late):
+        if lateness <= FRAME_MS:
+            continue
+        index = matched[step]
+        if index < 0:
+            continue
+        begin, duration, faults, preempted = ticks[index]
+        before = [b for b in busy if begin - 250.0 <= b[0] < begin]
+        cause = "; busy before it: " + ", ".join(
+            f"{b[2]} {b[1]:.1f} ms" for b in before) if before else ""
+        print(f"step {lateness:+.1f} ms late: its tick began {tick_late[index]:+.1f} ms off "
+              f"its time and took {duration:.1f} ms ({faults} page faults, preempted "
+              f"{preempted} times); the X server stamped it {lags[step] - usual_lag:+.1f} ms "
+              f"later than usual after the tick began{cause}")
+
+
 def main():
-    if len(sys.argv) != 3:
+    if len(sys.argv) not in (3, 4):
         sys.exit(__doc__)
     server_steps, arrival_steps = stamp_steps(int(sys.argv[1], 0), float(sys.argv[2]))
     report("-- stamped by the X server", server_steps)
+    server_late = report.late
     report("-- stamped on arrival", arrival_steps)
+    if len(sys.argv) == 4:
+        explain(server_steps, server_late, sys.argv[3])
 
 
 if __name__ == "__main__":

@@ -29,6 +29,7 @@ inside() {
     renice -n "$raised" -p "${pids[-1]}" >/dev/null  # the usual priority
     # Back to the usual priority (from the raised one this runs at), or to
     # the one asked for.
+    export STEP_TRACE="$work/ticks.trace"
     if [[ ${REALTIME:-0} == 1 ]]; then
         chrt -f 10 "$driver" >"$work/driver.log" 2>"$work/driver.err" &
     else
@@ -46,7 +47,7 @@ inside() {
     sleep 2
     echo "busy loops: $load; the game's niceness: $(ps -o ni=,cls=,rtprio= -p "$game")"
     echo "load average at the start: $(cut -d' ' -f1-3 /proc/loadavg)"
-    /usr/bin/python3 "$here/step_timing.py" "$window" "$seconds" || status=$?
+    /usr/bin/python3 "$here/step_timing.py" "$window" "$seconds" "$STEP_TRACE" || status=$?
     echo "load average at the end: $(cut -d' ' -f1-3 /proc/loadavg)"
     echo "rabbits eaten (eat sounds played): $(grep -c '^ate:' "$work/driver.log" || true)"
     echo "the game's stream on the sound server: $(pactl list short sink-inputs | wc -l)"

@@ -1,5 +1,6 @@
 // Drawing the board: microseconds per drawing of all 625 cells, shown on an
-// offscreen window, for an empty board and boards with picture cells.
+// offscreen window, for an empty board, boards with picture cells and a board
+// that a grown snake fills.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -28,6 +29,29 @@ quillbar::Board boardWithPictures(int pictures) {
     }
     return board;
 }
+
+// A snake of 624 segments, all but one cell of the board, as a long game
+// ends.
+quillbar::Board fullOfSnake() {
+    quillbar::Board board{};
+    for (auto& column : board) {
+        column.fill(quillbar::CellSnakeOne);
+    }
+    board[0][0] = quillbar::CellFood;
+    return board;
+}
+
+void drawFullOfSnake(benchmark::State& state) {
+    BoardView view;
+    view.resize(553, 569);
+    view.show();
+    const quillbar::Board board = fullOfSnake();
+    for (auto _ : state) {
+        view.drawBoard(board);
+    }
+    state.SetLabel("624 snake cells");
+}
+BENCHMARK(drawFullOfSnake)->Unit(benchmark::kMicrosecond);
 
 void drawBoard(benchmark::State& state) {
     BoardView view;

@@ -196,7 +196,13 @@ def explain(steps, late, path):
           f"p99 {percentile(durations, 0.99):.2f} ms, at most {max(durations):.2f} ms")
     print(f"from tick to the X server's stamp: usually {usual_lag:.1f} ms, at most "
           f"{max(l for l in lags if l == l):.1f} ms")
-    print(f"main thread busy outside a tick for over 4 ms: {len(busy)} times")
+    start = steps[0]
+    longest = sorted(range(len(ticks)), key=lambda i: -ticks[i][1])[:3]
+    print("the longest ticks:     " + ", ".join(
+        f"{ticks[i][1]:.1f} ms at {(ticks[i][0] - start) / 1000.0:.1f} s" for i in longest))
+    print(f"main thread busy outside a tick for over 4 ms: {len(busy)} times"
+          + "".join(f"\n                       {b[2]}, {b[1]:.1f} ms at "
+                    f"{(b[0] - start) / 1000.0:.1f} s" for b in busy[:8]))
     for step, lateness in enumerate(late):
         if lateness <= FRAME_MS:
             continue

@@ -110,6 +110,15 @@ bmp24 "$WORK/banner.png" "$IMAGES/banner.bmp"
 check_bmp "$IMAGES/banner.bmp" 481 316 24
 check_keyed "$IMAGES/banner.bmp"
 
+# The banner's fan alone, for the languages whose two lines the program letters itself on it: banner.svg cut
+# off before its lettering, so the stripes are drawn from the same source, pixel for pixel as in banner.bmp.
+awk '/<g id="Congratulations-3d">/ { exit } { print } END { print "</svg>" }' "$SRC/banner.svg" >"$WORK/banner-fan.svg"
+grep -q '<g id="stripes"' "$WORK/banner-fan.svg" || fail "banner.svg: no stripes before the lettering"
+flatten_keyed "$WORK/banner-fan.svg" "$WORK/banner-fan.png"
+bmp24 "$WORK/banner-fan.png" "$IMAGES/banner-fan.bmp"
+check_bmp "$IMAGES/banner-fan.bmp" 481 316 24
+check_keyed "$IMAGES/banner-fan.bmp"
+
 # Desktop icons: the icon drawing in a square, padded frame on a transparent ground.
 mkdir -p "$ICONS/scalable/apps"
 sed -e '1s|width="255" height="200" viewBox="[^"]*"|width="256" height="256" viewBox="8 -45 402 402"|' \

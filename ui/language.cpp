@@ -109,6 +109,7 @@ void substituteFonts(const QString& language) {
         {"MS Sans Serif", "Liberation Sans"},
         {"Monotype Corsiva", "Z003"},
         {"Times New Roman", "Liberation Serif"},
+        {"Bookman Old Style", "URW Bookman"},
     };
     for (const auto& [family, standIn] : standIns) {
         QStringList fonts{QLatin1String(standIn)};

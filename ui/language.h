@@ -41,7 +41,8 @@ bool installLanguage(QCoreApplication& app, const QString& language,
 QString installedLanguage(const QCoreApplication& app);
 
 // The fonts that stand in for the layouts' fonts ("MS Sans Serif",
-// "Times New Roman", "Monotype Corsiva") under LANGUAGE: the Liberation and
+// "Times New Roman", "Monotype Corsiva") and the high score banner's
+// lettering ("Bookman Old Style") under LANGUAGE: the Liberation and
 // URW fonts first, then, for Japanese and Chinese, a font with their
 // characters, so those come from one font of the right script.
 void substituteFonts(const QString& language);

@@ -55,6 +55,12 @@ void PictureView::setPictureFile(const QString& path) {
     pictureChanged();
 }
 
+void PictureView::setPicture(const QImage& picture) {
+    pictureFile_.clear();
+    picture_ = picture;
+    pictureChanged();
+}
+
 void PictureView::setTransparent(bool transparent) {
     transparent_ = transparent;
     pictureChanged();

@@ -42,6 +42,10 @@ class PictureView : public QWidget {
     void setPictureFile(const QString& path);
     QString pictureFile() const { return pictureFile_; }
 
+    // Shows a picture made by the program rather than read from a file; the
+    // view then has no file.
+    void setPicture(const QImage& picture);
+
     void setTransparent(bool transparent);
     bool isTransparent() const { return transparent_; }
 

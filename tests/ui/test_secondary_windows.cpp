@@ -90,6 +90,9 @@ class TestSecondaryWindows : public QObject {
     void theScoreGroundStopsShortOfTheRightTrophy();
     void highScorePicturesAreClippedNotScaled_data();
     void highScorePicturesAreClippedNotScaled();
+    void theEnglishLinesLetteredLieWhereTheStoredOnesAre();
+    void letteredLinesStayInTheirPlaces_data();
+    void letteredLinesStayInTheirPlaces();
 
     void transparentColourIsTheBottomLeftPixel_data();
     void transparentColourIsTheBottomLeftPixel();
@@ -495,6 +498,86 @@ void TestSecondaryWindows::highScorePicturesAreClippedNotScaled() {
     }
     // The compared area must hold some of the picture, not just its ground.
     QVERIFY(pictureDots > 0);
+}
+
+namespace {
+
+QImage storedFan() {
+    return readStoredPicture(QStringLiteral(":/images/banner-fan.bmp"));
+}
+
+QString edges(const QRect& box) {
+    return QString("%1..%2 x %3..%4")
+        .arg(box.left())
+        .arg(box.right())
+        .arg(box.top())
+        .arg(box.bottom());
+}
+
+}  // namespace
+
+// The English lines lettered at run time come out where the stored
+// picture's letters are, at their size: the place and size every language's
+// lines start from.
+void TestSecondaryWindows::theEnglishLinesLetteredLieWhereTheStoredOnesAre() {
+    const QImage fan = storedFan();
+    const QImage stored(QStringLiteral(":/images/banner.bmp"));
+    QVERIFY(!fan.isNull() && !stored.isNull());
+    QCOMPARE(fan.size(), stored.size());
+    const QImage lettered = letteredBanner(fan, "Congratulations", "New High Score");
+    for (const QRect& area : {kBannerFirstLine, kBannerSecondLine}) {
+        const QRect expected = inkBox(stored, fan, area);
+        const QRect actual = inkBox(lettered, fan, area);
+        QVERIFY(!expected.isEmpty());
+        const QMargins apart(expected.left() - actual.left(), expected.top() - actual.top(),
+                             actual.right() - expected.right(),
+                             actual.bottom() - expected.bottom());
+        for (int off : {apart.left(), apart.top(), apart.right(), apart.bottom()}) {
+            QVERIFY2(std::abs(off) <= 4,
+                     qPrintable(edges(actual) + " instead of " + edges(expected)));
+        }
+    }
+}
+
+void TestSecondaryWindows::letteredLinesStayInTheirPlaces_data() {
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<bool>("shrunk");  // made smaller to fit: reaches across the picture
+
+    QTest::newRow("short") << "Bravo!"
+                           << "Record" << false;
+    QTest::newRow("long") << "Herzlichen Glückwunsch zum neuen Rekord"
+                          << "Neue persönliche Bestleistung erreicht" << true;
+    QTest::newRow("accents above and below") << "ÉÇÅÖ ŚĘĄ ŽŮ"
+                                             << "[Ŝçõŕé ĮĢĶ]" << false;
+    QTest::newRow("Cyrillic, long") << "Поздравляем с новым личным рекордом"
+                                    << "Новый рекорд в этой игре" << true;
+}
+
+// Each line alone: its ink stays in its own place, however long or tall
+// its text.
+void TestSecondaryWindows::letteredLinesStayInTheirPlaces() {
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(bool, shrunk);
+
+    const QImage fan = storedFan();
+    QVERIFY(!fan.isNull());
+    const QRect english =
+        inkBox(QImage(QStringLiteral(":/images/banner.bmp")), fan, kBannerFirstLine);
+    const struct {
+        QImage lettered;
+        QRect area;
+    } lines[] = {{letteredBanner(fan, first, QString()), kBannerFirstLine},
+                 {letteredBanner(fan, QString(), second), kBannerSecondLine}};
+    for (const auto& [lettered, area] : lines) {
+        const QRect ink = inkBox(lettered, fan);
+        QVERIFY(!ink.isEmpty());
+        QVERIFY2(area.contains(ink), qPrintable(edges(ink) + " outside " + edges(area)));
+        if (shrunk) {
+            QVERIFY2(ink.width() >= english.width() - 8, qPrintable(edges(ink)));
+        }
+    }
 }
 
 void TestSecondaryWindows::transparentColourIsTheBottomLeftPixel_data() {

@@ -34,7 +34,9 @@
 #include "highscorewindow.h"
 #include "instructionswindow.h"
 #include "language.h"
+#include "layout_helpers.h"
 #include "mainwindow.h"
+#include "pictureview.h"
 
 using namespace quillbar;
 
@@ -213,18 +215,21 @@ QStringList captionFaults(QWidget* widget, const QString& caption) {
 // A text whose characters the fonts lack shows empty boxes: the font that
 // Qt picks for each run of the text (the widget's font, its stand-ins, or a
 // fallback for the script) has no glyph for them.
-QStringList glyphFaults(const QWidget* widget, const QString& text) {
-    QTextLayout layout(withoutAccessKey(text), widget->font());
+QStringList glyphFaults(const QString& where, const QFont& font, const QString& text) {
+    QTextLayout layout(text, font);
     layout.beginLayout();
     layout.createLine();
     layout.endLayout();
     for (const QGlyphRun& run : layout.glyphRuns()) {
         if (run.glyphIndexes().contains(0)) {
-            return {describe(widget, text) + QStringLiteral(" shows empty boxes in ") +
-                    run.rawFont().familyName()};
+            return {where + QStringLiteral(" shows empty boxes in ") + run.rawFont().familyName()};
         }
     }
     return {};
+}
+
+QStringList glyphFaults(const QWidget* widget, const QString& text) {
+    return glyphFaults(describe(widget, text), widget->font(), withoutAccessKey(text));
 }
 
 // Every fault of the window's texts as they show now.
@@ -430,6 +435,75 @@ class TestTranslatedLayout : public QObject {
         HighScoreWindow* window = window_->highScoreWindow();
         window->setScore(9999);
         checkWindow(window, "high-score");
+    }
+
+    // English shows the stored banner; every other language its own two
+    // lines, lettered on the stored fan. Each row is a part of the picture
+    // and whether the letters lie there: away from them the banner is the
+    // stored one, pixel for pixel.
+    void highScoreBannerSpeaksTheLanguage_data() {
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<bool>("lettered");
+
+        QTest::newRow("above the letters") << QRect(0, 0, 481, 40) << false;
+        QTest::newRow("first line") << kBannerFirstLine << true;
+        QTest::newRow("between the lines") << QRect(0, 128, 481, 16) << false;
+        QTest::newRow("second line") << kBannerSecondLine << true;
+        QTest::newRow("below the letters") << QRect(0, 232, 481, 84) << false;
+        QTest::newRow("left of the letters") << QRect(0, 0, 4, 316) << false;
+        QTest::newRow("right of the letters") << QRect(477, 0, 4, 316) << false;
+    }
+
+    void highScoreBannerSpeaksTheLanguage() {
+        QFETCH(QRect, area);
+        QFETCH(bool, lettered);
+
+        const auto* banner =
+            window_->highScoreWindow()->findChild<PictureView*>(QStringLiteral("Image3"));
+        QVERIFY(banner != nullptr);
+        const QImage shown = banner->picture().convertToFormat(QImage::Format_RGB32);
+        const QImage stored =
+            QImage(QStringLiteral(":/images/banner.bmp")).convertToFormat(QImage::Format_RGB32);
+        const QImage fan =
+            QImage(QStringLiteral(":/images/banner-fan.bmp")).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shown.size(), stored.size());
+        if (language_ == QLatin1String("en")) {
+            QCOMPARE(banner->pictureFile(), QStringLiteral(":/images/banner.bmp"));
+            QVERIFY(shown.copy(area) == stored.copy(area));
+            return;
+        }
+        if (!lettered) {
+            const QRect changed = inkBox(shown, stored, area);
+            QVERIFY2(changed.isEmpty(),
+                     qPrintable(QStringLiteral("the fan is changed at %1,%2 %3x%4")
+                                    .arg(changed.x())
+                                    .arg(changed.y())
+                                    .arg(changed.width())
+                                    .arg(changed.height())));
+            return;
+        }
+        // The language's line is there, and it is not the English one.
+        int unlikeTheEnglish = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                unlikeTheEnglish += shown.pixel(x, y) != stored.pixel(x, y) ? 1 : 0;
+            }
+        }
+        QVERIFY(!inkBox(shown, fan, area).isEmpty());
+        QVERIFY2(unlikeTheEnglish >= 500, qPrintable(QString::number(unlikeTheEnglish)));
+    }
+
+    // The banner's lines have every character in the faces they are
+    // lettered in.
+    void highScoreBannerHasNoEmptyBoxes() {
+        QStringList faults;
+        for (const auto& [text, line] : {std::pair{"Congratulations", "the banner's first line"},
+                                         std::pair{"New High Score", "the banner's second line"}}) {
+            const QString translated = QCoreApplication::translate("HighScoreWindow", text, line);
+            faults << glyphFaults(QStringLiteral("banner \"%1\"").arg(translated), bannerFont(),
+                                  translated);
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 };
 

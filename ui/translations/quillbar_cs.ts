@@ -145,6 +145,16 @@ Přijímá také vlastní volby Qt (-platform, -style, -display a další).</tra
         <source>New high score</source>
         <translation>Nový rekord</translation>
     </message>
+    <message>
+        <source>Congratulations</source>
+        <comment>the banner&apos;s first line</comment>
+        <translation>Gratulujeme!</translation>
+    </message>
+    <message>
+        <source>New High Score</source>
+        <comment>the banner&apos;s second line</comment>
+        <translation>Nový rekord</translation>
+    </message>
 </context>
 <context>
     <name>InstructionsWindow</name>

@@ -143,6 +143,16 @@ Die Optionen von Qt selbst (-platform, -style, -display und die übrigen) werden
         <source>New high score</source>
         <translation>Neuer Highscore</translation>
     </message>
+    <message>
+        <source>Congratulations</source>
+        <comment>the banner&apos;s first line</comment>
+        <translation>Glückwunsch!</translation>
+    </message>
+    <message>
+        <source>New High Score</source>
+        <comment>the banner&apos;s second line</comment>
+        <translation>Neuer Highscore</translation>
+    </message>
 </context>
 <context>
     <name>InstructionsWindow</name>

@@ -143,6 +143,16 @@ También acepta las opciones propias de Qt (-platform, -style, -display y las de
         <source>New high score</source>
         <translation>Nuevo récord</translation>
     </message>
+    <message>
+        <source>Congratulations</source>
+        <comment>the banner&apos;s first line</comment>
+        <translation>¡Enhorabuena!</translation>
+    </message>
+    <message>
+        <source>New High Score</source>
+        <comment>the banner&apos;s second line</comment>
+        <translation>Nuevo récord</translation>
+    </message>
 </context>
 <context>
     <name>InstructionsWindow</name>

@@ -143,6 +143,16 @@ Les options propres à Qt (-platform, -style, -display et les autres) sont aussi
         <source>New high score</source>
         <translation>Nouveau record</translation>
     </message>
+    <message>
+        <source>Congratulations</source>
+        <comment>the banner&apos;s first line</comment>
+        <translation>Félicitations !</translation>
+    </message>
+    <message>
+        <source>New High Score</source>
+        <comment>the banner&apos;s second line</comment>
+        <translation>Nouveau record</translation>
+    </message>
 </context>
 <context>
     <name>InstructionsWindow</name>

@@ -143,6 +143,16 @@ Sono accettate anche le opzioni proprie di Qt (-platform, -style, -display e le 
         <source>New high score</source>
         <translation>Nuovo record</translation>
     </message>
+    <message>
+        <source>Congratulations</source>
+        <comment>the banner&apos;s first line</comment>
+        <translation>Congratulazioni!</translation>
+    </message>
+    <message>
+        <source>New High Score</source>
+        <comment>the banner&apos;s second line</comment>
+        <translation>Nuovo record</translation>
+    </message>
 </context>
 <context>
     <name>InstructionsWindow</name>

@@ -141,6 +141,16 @@ Qt自身のオプション(-platform、-style、-displayなど)も使えます�
         <source>New high score</source>
         <translation>新しいハイスコア</translation>
     </message>
+    <message>
+        <source>Congratulations</source>
+        <comment>the banner&apos;s first line</comment>
+        <translation>おめでとう！</translation>
+    </message>
+    <message>
+        <source>New High Score</source>
+        <comment>the banner&apos;s second line</comment>
+        <translation>ハイスコア更新</translation>
+    </message>
 </context>
 <context>
     <name>InstructionsWindow</name>

@@ -143,6 +143,16 @@ De eigen opties van Qt (-platform, -style, -display en de andere) worden ook aan
         <source>New high score</source>
         <translation>Nieuwe highscore</translation>
     </message>
+    <message>
+        <source>Congratulations</source>
+        <comment>the banner&apos;s first line</comment>
+        <translation>Gefeliciteerd!</translation>
+    </message>
+    <message>
+        <source>New High Score</source>
+        <comment>the banner&apos;s second line</comment>
+        <translation>Nieuwe highscore</translation>
+    </message>
 </context>
 <context>
     <name>InstructionsWindow</name>

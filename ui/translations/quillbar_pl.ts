@@ -145,6 +145,16 @@ Przyjmuje też własne opcje Qt (-platform, -style, -display i pozostałe).</tra
         <source>New high score</source>
         <translation>Nowy rekord</translation>
     </message>
+    <message>
+        <source>Congratulations</source>
+        <comment>the banner&apos;s first line</comment>
+        <translation>Gratulacje!</translation>
+    </message>
+    <message>
+        <source>New High Score</source>
+        <comment>the banner&apos;s second line</comment>
+        <translation>Nowy rekord</translation>
+    </message>
 </context>
 <context>
     <name>InstructionsWindow</name>

@@ -143,6 +143,16 @@ As opções do próprio Qt (-platform, -style, -display e as demais) também sã
         <source>New high score</source>
         <translation>Novo recorde</translation>
     </message>
+    <message>
+        <source>Congratulations</source>
+        <comment>the banner&apos;s first line</comment>
+        <translation>Parabéns!</translation>
+    </message>
+    <message>
+        <source>New High Score</source>
+        <comment>the banner&apos;s second line</comment>
+        <translation>Novo recorde</translation>
+    </message>
 </context>
 <context>
     <name>InstructionsWindow</name>

@@ -145,6 +145,16 @@ Qt&apos;s own options (-platform, -style, -display and the others) are accepted 
         <source>New high score</source>
         <translation>Новый рекорд</translation>
     </message>
+    <message>
+        <source>Congratulations</source>
+        <comment>the banner&apos;s first line</comment>
+        <translation>Поздравляем!</translation>
+    </message>
+    <message>
+        <source>New High Score</source>
+        <comment>the banner&apos;s second line</comment>
+        <translation>Новый рекорд</translation>
+    </message>
 </context>
 <context>
     <name>InstructionsWindow</name>

@@ -141,6 +141,16 @@ Qt&apos;s own options (-platform, -style, -display and the others) are accepted 
         <source>New high score</source>
         <translation>新的最高分</translation>
     </message>
+    <message>
+        <source>Congratulations</source>
+        <comment>the banner&apos;s first line</comment>
+        <translation>恭喜你！</translation>
+    </message>
+    <message>
+        <source>New High Score</source>
+        <comment>the banner&apos;s second line</comment>
+        <translation>新的最高分</translation>
+    </message>
 </context>
 <context>
     <name>InstructionsWindow</name>

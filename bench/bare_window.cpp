@@ -1,6 +1,6 @@
 // The yardstick for the game's start-up: a bare Qt window of the main
-// window's outer size and place, a QMainWindow holding one label. It carries
-// the game's title, so the same probe finds it and times it the same way.
+// window's outer size and place, a QMainWindow holding one label, under the
+// game's English title.
 #include <QApplication>
 #include <QLabel>
 #include <QMainWindow>

@@ -1,10 +1,15 @@
 // Starts the game and prints how long it takes from its exec until the X
 // server maps its main window, then its resident memory three seconds later.
 // It listens on the root window (SubstructureNotifyMask), so the map is seen
-// when it happens, without polling.
+// when it happens, without polling. The main window is the first window that
+// the started process maps (its _NET_WM_PID), whatever language its title is
+// in. A program that shows no window within a minute ends the probe with an
+// error.
 // Usage (inside an X server): startup_probe GAME [RUNS]
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -23,16 +28,43 @@
 
 namespace {
 
-constexpr const char* kTitle = "Quillbar By Venmaro";
+constexpr std::chrono::seconds kDeadline{60};
 
-bool hasTitle(Display* display, Window window) {
-    char* name = nullptr;
-    if (XFetchName(display, window, &name) == 0 || name == nullptr) {
+// Whether the process PID made WINDOW, by the property that Qt sets on its
+// windows.
+bool madeBy(Display* display, Window window, pid_t pid) {
+    const Atom property = XInternAtom(display, "_NET_WM_PID", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long items = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display, window, property, 0, 1, False, XA_CARDINAL, &type, &format,
+                           &items, &after, &data) != Success ||
+        data == nullptr) {
         return false;
     }
-    const bool match = std::strcmp(name, kTitle) == 0;
-    XFree(name);
-    return match;
+    long owner = 0;  // 32-bit items come as longs
+    const bool one = format == 32 && items == 1;
+    if (one) {
+        std::memcpy(&owner, data, sizeof owner);
+    }
+    XFree(data);
+    return one && owner == pid;
+}
+
+// Waits for the next event of DISPLAY until DEADLINE; false when it passed.
+bool nextEvent(Display* display, std::chrono::steady_clock::time_point deadline, XEvent& event) {
+    while (XPending(display) == 0) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        pollfd connection{ConnectionNumber(display), POLLIN, 0};
+        if (left.count() <= 0 || poll(&connection, 1, static_cast<int>(left.count())) == 0) {
+            return false;
+        }
+    }
+    XNextEvent(display, &event);
+    return true;
 }
 
 long residentKilobytes(pid_t pid) {
@@ -89,13 +121,19 @@ Run measureOnce(Display* display, const char* game) {
     double processorMs = 0;
     while (milliseconds < 0) {
         XEvent event;
-        XNextEvent(display, &event);
+        if (!nextEvent(display, start + kDeadline, event)) {
+            std::fprintf(stderr, "startup_probe: %s showed no window within %lld s\n", game,
+                         static_cast<long long>(kDeadline.count()));
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+            std::exit(1);
+        }
         if (event.type != MapNotify) {
             continue;
         }
-        // Stamped before asking the window's title, which takes a round trip.
+        // Stamped before asking whose window it is, which takes a round trip.
         const auto mapped = std::chrono::steady_clock::now();
-        if (hasTitle(display, event.xmap.window)) {
+        if (madeBy(display, event.xmap.window, pid)) {
             milliseconds = std::chrono::duration<double, std::milli>(mapped - start).count();
             processorMs = processorMilliseconds(pid);
         }

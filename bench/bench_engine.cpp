@@ -5,11 +5,17 @@
 // are real: snakes eat, shrink, run into things and end. When a step ends a
 // game (its game-over sequence switches the timer off), a new game is started
 // outside the timed region, so the figure is the cost of real steps.
+//
+// Then the placement of rabbits on a crowded board, the costliest thing a
+// step can do: a snake that fills most of the board eats, and the new
+// rabbits' attempts are mostly rejected.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <string>
 
 #include "game.h"
+#include "game_test_access.h"
 #include "presentation.h"
 #include "random_source.h"
 
@@ -106,5 +112,40 @@ BENCHMARK_CAPTURE(BM_GameStep, TwoPlayers, Opponent::SecondPlayer)->Unit(benchma
 BENCHMARK_CAPTURE(BM_GameStep, StrongComputer, Opponent::StrongComputer)
     ->Unit(benchmark::kNanosecond);
 BENCHMARK_CAPTURE(BM_GameStep, WeakComputer, Opponent::WeakComputer)->Unit(benchmark::kNanosecond);
+
+// One placement of rabbits at a level (its rabbits per placement) on a board
+// where the first snake fills all but `free` cells, as after a long game.
+void BM_CrowdedPlacement(benchmark::State& state) {
+    const auto level = static_cast<std::int32_t>(state.range(0));
+    const auto free = static_cast<std::int32_t>(state.range(1));
+    SilentPresentation screen(Opponent::None);
+    quillbar::MersenneRandom random;
+    random.seed(20240601U);
+    Game game(screen, random);
+    game.changeLevel(level);
+    const quillbar::GameTestAccess inner(game);
+    quillbar::Board crowded{};
+    std::int32_t cell = 0;
+    for (auto& column : crowded) {
+        for (auto& kind : column) {
+            kind = cell++ < free ? quillbar::CellEmpty : quillbar::CellSnakeOne;
+        }
+    }
+    for (auto _ : state) {
+        inner.state().board = crowded;
+        inner.placeFood();
+        benchmark::DoNotOptimize(inner.state().board);
+    }
+    state.SetLabel("level " + std::to_string(level) + ", " +
+                   std::to_string(inner.state().foodPerPlacement) + " per placement, " +
+                   std::to_string(free) + " free cells");
+}
+BENCHMARK(BM_CrowdedPlacement)
+    ->Args({4, 25})
+    ->Args({4, 300})
+    ->Args({1, 25})
+    ->Args({1, 500})
+    ->Args({5, 25})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

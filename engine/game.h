@@ -43,8 +43,12 @@ inline constexpr std::int32_t kBodyCapacity = 650;
 inline constexpr std::int32_t kMaxLength = kBodyCapacity - 2;
 // A placement call on a board so crowded that it could run for ever (its
 // batches growing faster than they are used up) gives up after this many
-// attempts.
-inline constexpr std::int64_t kMaxPlacementAttempts = 100'000;
+// attempts. Such a call comes at every rabbit a long snake eats, inside the
+// step and before the board is drawn: it must cost well under a frame. Ten
+// thousand attempts take about 0.2 ms, and on any board where a call could
+// run for ever its items have by then as good as surely taken every cell
+// they may take.
+inline constexpr std::int64_t kMaxPlacementAttempts = 10'000;
 
 // Board[x][y]: x is the column (left to right), y the row (top to bottom).
 using Board = std::array<std::array<std::int32_t, kBoardSize>, kBoardSize>;

@@ -16,9 +16,11 @@
 // With STEP_TRACE=FILE in the environment it writes, on the clock that the X
 // server stamps its events with (CLOCK_MONOTONIC), when each tick of the step
 // timer began and how long it took, and each stretch of more than 4 ms that
-// the main thread spent busy outside a tick, so that step_timing.py can tell
+// the main thread spent awake outside a tick, so that step_timing.py can tell
 // a step that the game made late from one that came late to the X server.
+// Without it nothing watches the game.
 // Ends when its window is closed or at SIGTERM.
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QEvent>
 #include <QSlider>
@@ -149,67 +151,68 @@ std::int64_t nowMicroseconds() {
     return std::int64_t{now.tv_sec} * 1'000'000 + now.tv_nsec / 1000;
 }
 
-// The application with every event it delivers at the top level stamped:
-// a tick of the step timer always, anything else that took longer than
-// kBusyMicroseconds. Nested events (the tick's own message pump) count in
-// the event that pumps them.
-class TracingApplication : public QApplication {
+// Records, when STEP_TRACE names a file, each tick of the step timer (when
+// it began, how long the game's handler took, its page faults and
+// preemptions) and each stretch of more than kBusyMicroseconds that the main
+// thread spent awake outside a tick. It only watches: the timer's event is
+// stamped by an event filter on the timer before the game handles it, and
+// its end by a slot connected after the game's own.
+class StepTrace : public QObject {
   public:
-    TracingApplication(int& argc, char** argv) : QApplication(argc, argv) {
-        if (const char* path = std::getenv("STEP_TRACE"); path != nullptr && *path != '\0') {
-            trace_ = std::fopen(path, "w");
-        }
+    StepTrace(std::FILE* file, QTimer& timer) : file_(file) {
+        timer.installEventFilter(this);
+        connect(&timer, &QTimer::timeout, this, &StepTrace::tickEnded);
+        QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+        connect(dispatcher, &QAbstractEventDispatcher::awake, this, [this] {
+            if (awake_ == 0) {
+                awake_ = nowMicroseconds();
+            }
+        });
+        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] {
+            const std::int64_t now = nowMicroseconds();
+            if (!tickSeen_ && awake_ != 0 && now - awake_ > kBusyMicroseconds) {
+                std::fprintf(file_, "busy %lld %lld\n", static_cast<long long>(awake_),
+                             static_cast<long long>(now - awake_));
+                std::fflush(file_);
+            }
+            awake_ = 0;
+            tickSeen_ = false;
+        });
     }
-    ~TracingApplication() override {
-        if (trace_ != nullptr) {
-            std::fclose(trace_);
-        }
-    }
-    TracingApplication(const TracingApplication&) = delete;
-    TracingApplication& operator=(const TracingApplication&) = delete;
-    TracingApplication(TracingApplication&&) = delete;
-    TracingApplication& operator=(TracingApplication&&) = delete;
 
-    bool notify(QObject* receiver, QEvent* event) override {
-        if (trace_ == nullptr || depth_ > 0) {
-            return QApplication::notify(receiver, event);
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Timer) {
+            getrusage(RUSAGE_THREAD, &before_);
+            begin_ = nowMicroseconds();
+            tickSeen_ = true;
         }
-        const QEvent::Type type = event->type();
-        const bool tick =
-            type == QEvent::Timer && receiver->objectName() == QLatin1String("Timer1");
-        rusage before{};
-        getrusage(RUSAGE_THREAD, &before);
-        ++depth_;
-        const std::int64_t begin = nowMicroseconds();
-        const bool result = QApplication::notify(receiver, event);
-        const std::int64_t end = nowMicroseconds();
-        --depth_;
-        if (tick) {
-            rusage after{};
-            getrusage(RUSAGE_THREAD, &after);
-            std::fprintf(trace_, "tick %lld %lld %ld %ld\n", static_cast<long long>(begin),
-                         static_cast<long long>(end - begin), after.ru_minflt - before.ru_minflt,
-                         after.ru_nivcsw - before.ru_nivcsw);
-            std::fflush(trace_);
-        } else if (end - begin > kBusyMicroseconds) {
-            std::fprintf(trace_, "busy %lld %lld %d %s\n", static_cast<long long>(begin),
-                         static_cast<long long>(end - begin), static_cast<int>(type),
-                         receiver->metaObject()->className());
-            std::fflush(trace_);
-        }
-        return result;
+        return QObject::eventFilter(watched, event);
     }
 
   private:
+    void tickEnded() {
+        const std::int64_t end = nowMicroseconds();
+        rusage after{};
+        getrusage(RUSAGE_THREAD, &after);
+        std::fprintf(file_, "tick %lld %lld %ld %ld\n", static_cast<long long>(begin_),
+                     static_cast<long long>(end - begin_), after.ru_minflt - before_.ru_minflt,
+                     after.ru_nivcsw - before_.ru_nivcsw);
+        std::fflush(file_);
+    }
+
     static constexpr std::int64_t kBusyMicroseconds = 4000;
-    std::FILE* trace_ = nullptr;
-    int depth_ = 0;
+    std::FILE* file_;
+    rusage before_{};
+    std::int64_t begin_ = 0;
+    std::int64_t awake_ = 0;
+    bool tickSeen_ = false;
 };
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    TracingApplication app(argc, argv);
+    QApplication app(argc, argv);
     configureApplication(app);
     // SDL's game controllers, started before the game starts its own hold
     // on them, so that the pad is plugged in from the first step on. SIGTERM
@@ -224,6 +227,15 @@ int main(int argc, char* argv[]) {
     Controllers controllers;
     const std::unique_ptr<MainWindow> window = createMainWindow(sound, controllers);
     window->findChild<QSlider*>()->setValue(kLevel);
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> traceFile(nullptr, &std::fclose);
+    std::unique_ptr<StepTrace> trace;
+    if (const char* path = std::getenv("STEP_TRACE"); path != nullptr && *path != '\0') {
+        traceFile.reset(std::fopen(path, "w"));
+        if (auto* timer = window->findChild<QTimer*>(QStringLiteral("Timer1"));
+            traceFile != nullptr && timer != nullptr) {
+            trace = std::make_unique<StepTrace>(traceFile.get(), *timer);
+        }
+    }
     Sweep sweep(*window, pad);
     window->board()->installEventFilter(&sweep);
     QTimer::singleShot(500, window.get(), [&window] { window->ButtonBeginClick(); });

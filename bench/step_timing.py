@@ -141,19 +141,23 @@ def report(title, steps):
 
 
 def read_trace(path):
+    """The game's ticks (begin, duration, page faults, preemptions) and busy
+    stretches (begin, duration, what), in milliseconds on the X server's
+    clock: the same clock's milliseconds, in 32 bits."""
+
+    def server_ms(microseconds):
+        return microseconds // 1000 % 2**32 + microseconds % 1000 / 1000.0
+
     ticks, busy = [], []
     with open(path, encoding="utf-8") as trace:
         for line in trace:
             fields = line.split()
             if fields[0] == "tick":
-                # begin, duration (ms), page faults, preemptions
-                # The X server's stamps are the same clock's milliseconds in
-                # 32 bits.
-                ticks.append(((int(fields[1]) // 1000 % 2**32) + int(fields[1]) % 1000 / 1000.0, int(fields[2]) / 1000.0,
+                ticks.append((server_ms(int(fields[1])), int(fields[2]) / 1000.0,
                               int(fields[3]), int(fields[4])))
             elif fields[0] == "busy":
-                busy.append(((int(fields[1]) // 1000 % 2**32) + int(fields[1]) % 1000 / 1000.0, int(fields[2]) / 1000.0,
-                             f"event {fields[3]} to {fields[4]}"))
+                busy.append((server_ms(int(fields[1])), int(fields[2]) / 1000.0,
+                             "awake outside a tick"))
     return ticks, busy
 
 

@@ -84,20 +84,33 @@ def stamp_steps(window_id, seconds):
     return server_steps, arrival_steps
 
 
+def fit_rhythm(times):
+    """Each time's place in the rhythm (a step missed leaves a gap of two) and
+    the least-squares line time = first + period * place."""
+    numbers = [round((t - times[0]) / INTERVAL_MS) for t in times]
+    mean_n = statistics.fmean(numbers)
+    mean_t = statistics.fmean(times)
+    period = sum((n - mean_n) * (t - mean_t) for n, t in zip(numbers, times)) / sum(
+        (n - mean_n) ** 2 for n in numbers)
+    return numbers, mean_t - period * mean_n, period
+
+
+def lateness(times, numbers, first, period):
+    """How late each time came against its due time on the fitted line. The
+    line passes through the middle of the scatter, so the punctual times sit
+    a little early of it: lateness counts from their median."""
+    off = [t - first - period * n for n, t in zip(numbers, times)]
+    usual = statistics.median(off)
+    return [o - usual for o in off]
+
+
 def report(title, steps):
     if len(steps) < 10:
         sys.exit(f"only {len(steps)} steps seen: did the game run?")
     intervals = [b - a for a, b in zip(steps, steps[1:])]
     deviations = [abs(i - INTERVAL_MS) for i in intervals]
-    # Each step's place in the rhythm; a step missed leaves a gap of two.
-    numbers = [round((t - steps[0]) / INTERVAL_MS) for t in steps]
+    numbers, first, period = fit_rhythm(steps)
     missed = numbers[-1] - (len(steps) - 1)
-    # Least squares: time = first + period * number.
-    mean_n = statistics.fmean(numbers)
-    mean_t = statistics.fmean(steps)
-    period = sum((n - mean_n) * (t - mean_t) for n, t in zip(numbers, steps)) / sum(
-        (n - mean_n) ** 2 for n in numbers)
-    first = mean_t - period * mean_n
     span_s = (steps[-1] - steps[0]) / 1000.0
     per_minute = (period - INTERVAL_MS) * (60000.0 / INTERVAL_MS)
     # Where the steps stand against a 200 ms rhythm from the first step,
@@ -120,16 +133,9 @@ def report(title, steps):
 
     # Each step against its due time on the fitted rhythm: how many came more
     # than one frame of a 60 Hz screen off it, and the latest.
-    due = [first + period * n for n in numbers]
-    off = [t - d for t, d in zip(steps, due)]
-    # The fitted line passes through the middle of the steps' scatter, so the
-    # punctual steps sit a little early of it: lateness counts from their
-    # median.
-    usual = statistics.median(off)
-    late = [o - usual for o in off]
+    late = lateness(steps, numbers, first, period)
     beyond = [(l, (t - steps[0]) / 1000.0) for l, t in zip(late, steps) if abs(l) > FRAME_MS]
     worst = max(range(len(late)), key=lambda i: late[i])
-    report.late = late
     print(f"steps over one frame ({FRAME_MS} ms) off their due time: {len(beyond)} of "
           f"{len(steps)}")
     print(f"the latest step:       {late[worst]:+.1f} ms, {(steps[worst] - steps[0]) / 1000.0:.1f} s "
@@ -138,6 +144,7 @@ def report(title, steps):
         listed = ", ".join(f"{l:+.1f} ms at {at:.1f} s" for l, at in beyond[:12])
         more = f" and {len(beyond) - 12} more" if len(beyond) > 12 else ""
         print(f"those steps:           {listed}{more}")
+    return late
 
 
 def read_trace(path):
@@ -161,20 +168,6 @@ def read_trace(path):
     return ticks, busy
 
 
-def on_rhythm(times):
-    """Each time against its due time on a 200 ms rhythm fitted through all
-    of them, counted from the median one (as report() does)."""
-    numbers = [round((t - times[0]) / INTERVAL_MS) for t in times]
-    mean_n = statistics.fmean(numbers)
-    mean_t = statistics.fmean(times)
-    period = sum((n - mean_n) * (t - mean_t) for n, t in zip(numbers, times)) / sum(
-        (n - mean_n) ** 2 for n in numbers)
-    first = mean_t - period * mean_n
-    off = [t - first - period * n for n, t in zip(numbers, times)]
-    usual = statistics.median(off)
-    return [o - usual for o in off]
-
-
 def explain(steps, late, path):
     """Tells for every step more than a frame late where the time went."""
     ticks, busy = read_trace(path)
@@ -182,7 +175,7 @@ def explain(steps, late, path):
         print(f"-- the game's trace holds only {len(ticks)} ticks")
         return
     begins = [t[0] for t in ticks]
-    tick_late = on_rhythm(begins)
+    tick_late = lateness(begins, *fit_rhythm(begins))
     # The step's repaint reaches the X server during its tick: the lag from
     # the tick's beginning to the server's stamp, against the usual lag.
     lags, matched = [], []
@@ -207,8 +200,8 @@ def explain(steps, late, path):
     print(f"main thread busy outside a tick for over 4 ms: {len(busy)} times"
           + "".join(f"\n                       {b[2]}, {b[1]:.1f} ms at "
                     f"{(b[0] - start) / 1000.0:.1f} s" for b in busy[:8]))
-    for step, lateness in enumerate(late):
-        if lateness <= FRAME_MS:
+    for step, step_late in enumerate(late):
+        if step_late <= FRAME_MS:
             continue
         index = matched[step]
         if index < 0:
@@ -217,7 +210,7 @@ def explain(steps, late, path):
         before = [b for b in busy if begin - 250.0 <= b[0] < begin]
         cause = "; busy before it: " + ", ".join(
             f"{b[2]} {b[1]:.1f} ms" for b in before) if before else ""
-        print(f"step {lateness:+.1f} ms late: its tick began {tick_late[index]:+.1f} ms off "
+        print(f"step {step_late:+.1f} ms late: its tick began {tick_late[index]:+.1f} ms off "
               f"its time and took {duration:.1f} ms ({faults} page faults, preempted "
               f"{preempted} times); the X server stamped it {lags[step] - usual_lag:+.1f} ms "
               f"later than usual after the tick began{cause}")
@@ -227,8 +220,7 @@ def main():
     if len(sys.argv) not in (3, 4):
         sys.exit(__doc__)
     server_steps, arrival_steps = stamp_steps(int(sys.argv[1], 0), float(sys.argv[2]))
-    report("-- stamped by the X server", server_steps)
-    server_late = report.late
+    server_late = report("-- stamped by the X server", server_steps)
     report("-- stamped on arrival", arrival_steps)
     if len(sys.argv) == 4:
         explain(server_steps, server_late, sys.argv[3])

@@ -18,7 +18,11 @@ from ts_entries import placeholders, read_entries, language_of
 
 
 # Plural forms a language has (Qt's rules); two where not listed.
-PLURAL_FORMS = {"ja": 1, "zh_CN": 1, "pl": 3, "cs": 3, "ru": 3, "uk": 3}
+PLURAL_FORMS = {
+    "ja": 1, "zh_CN": 1, "zh_TW": 1, "ko": 1, "hu": 1, "tr": 1, "ms": 1, "mai": 1,
+    "pl": 3, "cs": 3, "sk": 3, "ru": 3, "uk": 3, "bs": 3, "hr": 3, "sr": 3, "sr_RS@latin": 3,
+    "lt": 3, "lv": 3, "ro": 3, "ga": 3, "sl": 4, "ar": 6,
+}
 
 
 def access_keys(text):

@@ -363,6 +363,11 @@ class TestTranslatedLayout : public QObject {
         if (language_ == QLatin1String("pseudo")) {
             const QFileInfo pseudo(QStringLiteral(QUILLBAR_PSEUDO_QM));
             QVERIFY(installLanguage(*qApp, QStringLiteral("pseudo"), pseudo.absolutePath()));
+        } else if (const QString drafts = qEnvironmentVariable("QUILLBAR_LAYOUT_QM_DIR");
+                   !drafts.isEmpty()) {
+            // A translator's draft, compiled into DRAFTS/quillbar_LANG.qm by
+            // lrelease, tried without building the game again.
+            QVERIFY(installLanguage(*qApp, language_, drafts));
         } else if (language_ == QLatin1String("en")) {
             QCOMPARE(installedLanguage(*qApp), QString());
         } else {

@@ -46,6 +46,9 @@ BoardView::BoardView(QWidget* parent)
       navy_(squareTile(kNavy)),
       green_(roundedTile(kGreen)),
       olive_(roundedTile(kOlive)) {
+    for (auto& column : shown_) {
+        column.fill(kUnknown);  // the surface starts black
+    }
     setAttribute(Qt::WA_OpaquePaintEvent);
     installAccessibleRoles();
 }
@@ -59,62 +62,105 @@ QImage& BoardView::preparedSurface() const {
 }
 
 void BoardView::drawBoard(const quillbar::Board& board) {
+    QRegion painted;
     if (inSystemPaint_) {
-        drawCells(board);  // paintEvent shows the result
+        drawCells(board, painted);  // paintEvent shows the result
         return;
     }
     // Whatever was drawn before a failing picture shows too.
     std::exception_ptr failure;
     try {
-        drawCells(board);
+        drawCells(board, painted);
     } catch (...) {
         failure = std::current_exception();
     }
-    showingOwnDrawing_ = true;
-    repaint();
-    showingOwnDrawing_ = false;
+    if (!painted.isEmpty()) {
+        showingOwnDrawing_ = true;
+        repaint(painted);
+        showingOwnDrawing_ = false;
+    }
     if (failure) {
         std::rethrow_exception(failure);
     }
 }
 
-void BoardView::drawCells(const quillbar::Board& board) {
+BoardView::Look BoardView::versionOf(QImage picture, QImage& last, Look& version) {
+    if (last.isNull() || picture != last) {
+        ++version;
+        last = std::move(picture);
+    }
+    return version;
+}
+
+void BoardView::drawCells(const quillbar::Board& board, QRegion& painted) {
+    constexpr int kKindBits = 8;
     QPainter painter(&preparedSurface());
     if (inSystemPaint_) {
         painter.setClipRegion(clip_);
     }
     QImage food;
     QImage poison;
+    Look foodLook = kUnknown;
+    Look poisonLook = kUnknown;
     for (int x = 0; x < quillbar::kBoardSize; ++x) {
         for (int y = 0; y < quillbar::kBoardSize; ++y) {
-            const QPoint corner(x * kCellSize, y * kCellSize);
-            switch (board[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)]) {
+            const std::int32_t kind =
+                board[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
+            const QImage* tile = nullptr;
+            Look look = static_cast<Look>(kind);
+            switch (kind) {
                 case quillbar::CellEmpty:
-                    painter.drawImage(corner, silver_);
+                    tile = &silver_;
                     break;
                 case quillbar::CellSnakeOne:
-                    painter.drawImage(corner, green_);
+                    tile = &green_;
                     break;
                 case quillbar::CellFood:
                     if (food.isNull()) {
                         food = quillbar::loadBoardPicture("Rabbit.bmp");
+                        foodLook = look | versionOf(food, lastFood_, foodVersion_) << kKindBits;
                     }
-                    painter.drawImage(corner, food);
+                    tile = &food;
+                    look = foodLook;
                     break;
                 case quillbar::CellPoison:
                     if (poison.isNull()) {
                         poison = quillbar::loadBoardPicture("Poison.bmp");
+                        poisonLook = look | versionOf(poison, lastPoison_, poisonVersion_)
+                                                << kKindBits;
                     }
-                    painter.drawImage(corner, poison);
+                    tile = &poison;
+                    look = poisonLook;
                     break;
                 case quillbar::CellMaze:
-                    painter.drawImage(corner, navy_);
+                    tile = &navy_;
                     break;
                 case quillbar::CellSnakeTwo:
-                    painter.drawImage(corner, olive_);
+                    tile = &olive_;
                     break;
                 default:
                     break;  // any other value keeps what the cell showed
+            }
+            const QRect cell(x * kCellSize, y * kCellSize, kCellSize, kCellSize);
+            Look& shown = shown_[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
+            if (tile == nullptr || shown == look || (inSystemPaint_ && !clip_.intersects(cell))) {
+                continue;
+            }
+            painter.drawImage(cell.topLeft(), *tile);
+            shown = look;
+            painted += cell;
+        }
+    }
+}
+
+void BoardView::forgetLooks(const QRegion& region, Cells cells) {
+    const QRegion outside =
+        QRegion(0, 0, quillbar::kBoardSize * kCellSize, quillbar::kBoardSize * kCellSize) - region;
+    for (int x = 0; x < quillbar::kBoardSize; ++x) {
+        for (int y = 0; y < quillbar::kBoardSize; ++y) {
+            const QRect cell(x * kCellSize, y * kCellSize, kCellSize, kCellSize);
+            if (region.intersects(cell) && (cells == Cells::Touched || outside.intersects(cell))) {
+                shown_[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] = kUnknown;
             }
         }
     }
@@ -130,12 +176,16 @@ void BoardView::paintEvent(QPaintEvent* event) {
             clearer.setClipRegion(event->region());
             clearer.fillRect(surface.rect(), QColor(kBlack));
         }
+        forgetLooks(event->region(), Cells::Touched);
         clip_ = event->region();
         inSystemPaint_ = true;
         if (paintHandler_) {
             paintHandler_();  // never throws: the handler reports its own errors
         }
         inSystemPaint_ = false;
+        // A cell the area cut through shows its look only in part: the next
+        // drawing paints it whole.
+        forgetLooks(event->region(), Cells::CutThrough);
     }
     QPainter painter(this);
     for (const QRect& rect : event->region()) {

@@ -8,8 +8,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRandomGenerator>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSlider>
@@ -85,6 +88,64 @@ class PaintWatcher : public QObject {
   private:
     QWidget* widget_;
     std::function<void()> painted_;
+};
+
+QRect cellRect(int x, int y) {
+    return {x * BoardView::kCellSize, y * BoardView::kCellSize, BoardView::kCellSize,
+            BoardView::kCellSize};
+}
+
+// A cell painted the plain way: squares of colour, rounded snake cells (a
+// 10 x 10 corner ellipse, no antialiasing) and the picture's tile.
+void paintCell(QPainter& painter, int kind, const QRect& cell, const QImage& picture) {
+    const auto colour = [&](QRgb rgb) { return QColor(rgb); };
+    switch (kind) {
+        case quillbar::CellEmpty:
+            painter.fillRect(cell, colour(kSilver));
+            break;
+        case quillbar::CellMaze:
+            painter.fillRect(cell, colour(kNavy));
+            break;
+        case quillbar::CellFood:
+        case quillbar::CellPoison:
+            painter.drawImage(cell.topLeft(), picture);
+            break;
+        case quillbar::CellSnakeOne:
+        case quillbar::CellSnakeTwo: {
+            const QColor snake = colour(kind == quillbar::CellSnakeOne ? kGreen : kOlive);
+            painter.save();
+            painter.setRenderHint(QPainter::Antialiasing, false);
+            painter.setPen(snake);
+            painter.setBrush(snake);
+            painter.drawRoundedRect(cell.adjusted(0, 0, -1, -1), 5, 5, Qt::AbsoluteSize);
+            painter.restore();
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+// Calls back with each paint event of a widget.
+class RegionWatcher : public QObject {
+  public:
+    RegionWatcher(QWidget* widget, std::function<void(QEvent*)> painted)
+        : widget_(widget), painted_(std::move(painted)) {
+        widget_->installEventFilter(this);
+    }
+    ~RegionWatcher() override { widget_->removeEventFilter(this); }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == widget_ && event->type() == QEvent::Paint) {
+            painted_(event);
+        }
+        return false;
+    }
+
+  private:
+    QWidget* widget_;
+    std::function<void(QEvent*)> painted_;
 };
 
 }  // namespace
@@ -570,6 +631,107 @@ class TestMainWindow : public QObject {
         QCOMPARE(hex(pixelAt(shown, 3, 7, 5, 5)), hex(kSilver));  // the failing cell
         QCOMPARE(hex(pixelAt(shown, 3, 8, 5, 5)), hex(kSilver));  // not reached
         QCOMPARE(hex(pixelAt(shown, 24, 0, 5, 5)), hex(kSilver));
+    }
+
+    // A step shows only the cells it changed: what the view paints, and what
+    // goes on to the screen, is those cells and nothing else.
+    void aDrawingPaintsOnlyTheCellsThatChange() {
+        BoardView* view = main().board();
+        QRegion painted;
+        const auto watch = [&](QEvent* event) {
+            painted += static_cast<QPaintEvent*>(event)->region();
+        };
+        RegionWatcher watcher(view, watch);
+        Board board{};
+        board[5][5] = quillbar::CellSnakeOne;
+        board[9][3] = quillbar::CellFood;
+        view->drawBoard(board);
+        painted = {};
+        board[5][6] = quillbar::CellSnakeOne;  // the head moves on
+        board[5][5] = quillbar::CellEmpty;     // the tail leaves
+        board[24][24] = quillbar::CellPoison;  // a skull is placed
+        view->drawBoard(board);
+        QCOMPARE(painted, QRegion(cellRect(5, 6)) + cellRect(5, 5) + cellRect(24, 24));
+        painted = {};
+        view->drawBoard(board);
+        QVERIFY2(painted.isEmpty(), "a board that did not change paints nothing");
+    }
+
+    // A rabbit that stays where it is shows a picture replaced on disk from
+    // the next drawing on, and every cell of its kind shows it.
+    void aPictureReplacedOnDiskShowsAtTheNextDrawing() {
+        BoardView* view = main().board();
+        Board board{};
+        board[2][3] = quillbar::CellFood;
+        board[20][1] = quillbar::CellFood;
+        view->drawBoard(board);
+        QCOMPARE(hex(pixelAt(view->surface(), 2, 3, 4, 1)), hex(qRgb(20, 5, 77)));
+        QImage replaced(22, 22, QImage::Format_RGB32);
+        replaced.fill(qRgb(200, 10, 10));
+        writePicture("Rabbit.bmp", replaced);
+        view->drawBoard(board);
+        QCOMPARE(hex(pixelAt(view->surface(), 2, 3, 4, 1)), hex(qRgb(200, 10, 10)));
+        QCOMPARE(hex(pixelAt(view->surface(), 20, 1, 4, 1)), hex(qRgb(200, 10, 10)));
+        writePicture("Rabbit.bmp", gradientPicture(22, 22));  // and back again
+        view->drawBoard(board);
+        QCOMPARE(hex(pixelAt(view->surface(), 20, 1, 4, 1)), hex(qRgb(20, 5, 77)));
+    }
+
+    // Painting only the changed cells shows exactly what painting all 625
+    // cells at every drawing shows, rounded corners over earlier looks and
+    // the window system's repaints (to black, then the board, in its area)
+    // included: a game's worth of drawings against that plain way.
+    void drawingTheChangesShowsWhatDrawingEveryCellWould() {
+        BoardView* view = main().board();
+        view->setPaintHandler({});                 // the system repaint below draws itself
+        QImage expected = view->surface().copy();  // what the window showed at first
+        const QImage picture = gradientPicture(22, 22);
+        const auto paintAll = [&](const Board& board, const QRegion& clip) {
+            QPainter painter(&expected);
+            if (!clip.isEmpty()) {
+                painter.setClipRegion(clip);
+            }
+            for (int x = 0; x < quillbar::kBoardSize; ++x) {
+                for (int y = 0; y < quillbar::kBoardSize; ++y) {
+                    paintCell(painter,
+                              board[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)],
+                              cellRect(x, y), picture);
+                }
+            }
+        };
+        QRandomGenerator random(20261218);
+        Board board{};
+        for (int drawing = 0; drawing < 300; ++drawing) {
+            // A few cells change at each step, as a game changes them.
+            const int changes = random.bounded(1, 6);
+            for (int i = 0; i < changes; ++i) {
+                board[random.bounded(25)][random.bounded(25)] = random.bounded(6);
+            }
+            if (drawing % 50 == 49) {
+                // The window system lost part of the view: clear, then draw.
+                // The area cuts through a cell that changed since the last
+                // drawing, which shows its new look only inside the area.
+                const int x = random.bounded(20);
+                const int y = random.bounded(20);
+                auto& cut = board[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
+                cut = (cut + 1) % 6;
+                const QRect lost(x * BoardView::kCellSize + 11, y * BoardView::kCellSize + 11,
+                                 random.bounded(1, 120), random.bounded(1, 120));
+                {
+                    QPainter clearer(&expected);
+                    clearer.fillRect(lost, QColor(kBlack));
+                }
+                paintAll(board, lost);
+                view->setPaintHandler([&] { view->drawBoard(board); });
+                view->repaint(lost);
+                view->setPaintHandler({});
+            } else {
+                paintAll(board, {});
+                view->drawBoard(board);
+            }
+            QVERIFY2(view->surface() == expected,
+                     qPrintable(QStringLiteral("differs after drawing %1").arg(drawing)));
+        }
     }
 
     void aboutShowsEveryMoveOverAboutASecond() {

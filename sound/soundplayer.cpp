@@ -25,7 +25,10 @@
 // sound over in 10 ms pieces; the server holds at most 40 ms of it ahead, so a
 // sound starts within a few milliseconds after a pause and is cut off as fast.
 // Between pieces the worker looks for a newer request; when there is one, it
-// drops what the server still holds (a flush) and starts the new one.
+// drops what the server still holds (a flush) and starts the new one. Once a
+// sound is handed over whole, the stream rests: it plays to the end, and
+// then neither the server nor the game does any work for it until the next
+// sound.
 //
 // The worker writes nothing to the log itself: what it has to say goes to the
 // player's thread, which writes it. So the log's handler (a test framework's,
@@ -214,7 +217,21 @@ class Streams {
             return nullptr;
         }
         const std::vector<std::uint8_t> silence(bytesFor(kLeadIn, format), 0);
-        return write(slot, silence.data(), silence.size()) ? &slot : nullptr;
+        return write(slot, silence.data(), silence.size()) && rest(slot) ? &slot : nullptr;
+    }
+
+    // Lets what was written play to its end; then the server does no work
+    // for the stream until the next sound. A failure closes the stream.
+    bool rest(Slot& slot) {
+        std::string why;
+        if (!slot.stream->rest(why)) {
+            slot.stream.reset();
+            voice_.say({Line::Kind::Info,
+                        "letting the sound server rest failed (" + why + "); the stream is closed",
+                        {}});
+            return false;
+        }
+        return true;
     }
 
     // Blocks until the server has room; a failure closes the stream.
@@ -294,12 +311,16 @@ void SoundPlayer::Shared::run() {
             const auto* data = reinterpret_cast<const std::uint8_t*>(sound->samples.data());
             const std::size_t total = sound->samples.size() * sizeof(std::int16_t);
             const std::size_t piece = bytesFor(kPiece, format);
-            for (std::size_t done = 0; done < total && !interrupted();) {
+            std::size_t done = 0;
+            while (done < total && !interrupted()) {
                 const std::size_t bytes = std::min(piece, total - done);
                 if (!streams.write(*slot, data + done, bytes)) {
                     break;
                 }
                 done += bytes;
+            }
+            if (done == total) {
+                streams.rest(*slot);  // played whole: nothing more until the next sound
             }
         }
     }

@@ -29,6 +29,10 @@ class SoundServer {
         // Drops what the server holds and has not played yet. On failure,
         // false and why; the stream is of no more use.
         virtual bool flush(std::string& why) = 0;
+        // What was written plays to its end, and then the stream rests: the
+        // server does no work for it until the next write. Returns at once.
+        // On failure, false and why; the stream is of no more use.
+        virtual bool rest(std::string& why) = 0;
     };
 
     virtual ~SoundServer() = default;

@@ -75,7 +75,8 @@ void writeWav(const QString& path, std::int16_t level, int frames) {
 struct ServerLog {
     std::mutex mutex;
     std::condition_variable changed;
-    // "open", "flush", and per write whose it is: "silence", "eat", "ouch".
+    // "open", "flush", "rest", and per write whose it is: "silence", "eat",
+    // "ouch".
     std::vector<std::string> events;
     std::size_t eatBytes = 0;
     std::size_t ouchBytes = 0;
@@ -130,6 +131,12 @@ class FakeStream : public SoundServer::Stream {
     bool flush(std::string& /*error*/) override {
         std::lock_guard lock(log_->mutex);
         log_->events.emplace_back("flush");
+        return true;
+    }
+
+    bool rest(std::string& /*error*/) override {
+        std::lock_guard lock(log_->mutex);
+        log_->events.emplace_back("rest");
         return true;
     }
 
@@ -303,6 +310,30 @@ class TestSounds : public QObject {
         QVERIFY(std::find(ouch, eat, "flush") != eat);
         QVERIFY(log->query([&] { return log->ouchBytes < kOuchBytes; }));
         QCOMPARE(log->count("ouch"), 1);  // the piece it was writing, no more
+    }
+
+    // Between sounds the server does no work for the game: the stream rests
+    // once the lead-in and each sound are handed over whole, and not while
+    // a sound is still being handed over (a sound cut off by the next one
+    // goes straight on to that one).
+    void theStreamRestsBetweenSoundsOnly() {
+        const auto log = std::make_shared<ServerLog>();
+        log->holdWritesOf = "ouch";
+        SoundPlayer player(fakeServer(log));
+        player.prepare();  // the stream opens at the player's first key
+        QTRY_COMPARE(log->count("rest"), 1);
+        player.play(Sound::Ouch);
+        QTRY_VERIFY(log->query([&] { return log->writeWaiting; }));
+        player.play(Sound::Eat);
+        log->release(false);
+        QTRY_VERIFY(log->query([&] { return log->eatBytes == kEatBytes; }));
+        QTRY_VERIFY(log->query([&] { return log->events.back() == "rest"; }));
+        std::vector<std::string> kinds = log->query([&] { return log->events; });
+        // One entry per stretch of writes of one kind.
+        kinds.erase(std::unique(kinds.begin(), kinds.end()), kinds.end());
+        const std::vector<std::string> expected = {"open", "silence", "rest", "flush",
+                                                   "ouch", "flush",   "eat",  "rest"};
+        QCOMPARE(kinds, expected);
     }
 
     // With no sound library, or a server that refuses every stream, the

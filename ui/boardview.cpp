@@ -117,7 +117,7 @@ void BoardView::drawCells(const quillbar::Board& board, QRegion& painted) {
                     break;
                 case quillbar::CellFood:
                     if (food.isNull()) {
-                        food = quillbar::loadBoardPicture("Rabbit.bmp");
+                        food = pictures_.load("Rabbit.bmp");
                         foodLook = look | versionOf(food, lastFood_, foodVersion_) << kKindBits;
                     }
                     tile = &food;
@@ -125,7 +125,7 @@ void BoardView::drawCells(const quillbar::Board& board, QRegion& painted) {
                     break;
                 case quillbar::CellPoison:
                     if (poison.isNull()) {
-                        poison = quillbar::loadBoardPicture("Poison.bmp");
+                        poison = pictures_.load("Poison.bmp");
                         poisonLook = look | versionOf(poison, lastPoison_, poisonVersion_)
                                                 << kKindBits;
                     }

@@ -18,6 +18,7 @@
 #include <functional>
 
 #include "game.h"
+#include "picturefiles.h"
 #include "pictureloader.h"
 
 namespace quillbar {
@@ -34,8 +35,9 @@ class BoardView : public QWidget {
 
     // Brings all cells up to the board, column by column. Food and poison
     // cells read "Rabbit.bmp" and "Poison.bmp" from the working directory,
-    // once per drawing at the first cell of their kind, so a picture replaced
-    // on disk shows from the next drawing on. Throws PictureError when a
+    // once per drawing at the first cell of their kind (not again while the
+    // file stays as it was), so a picture replaced on disk shows from the
+    // next drawing on. Throws PictureError when a
     // picture cannot be read; the cells drawn before it still show.
     void drawBoard(const quillbar::Board& board);
 
@@ -74,6 +76,7 @@ class BoardView : public QWidget {
     QImage olive_;  // rounded, transparent corners
     std::function<void()> paintHandler_;
     std::array<std::array<Look, quillbar::kBoardSize>, quillbar::kBoardSize> shown_{};
+    BoardPictureFiles pictures_;
     QImage lastFood_;  // the tiles read at the last drawing that met them
     QImage lastPoison_;
     Look foodVersion_ = 0;

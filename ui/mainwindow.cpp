@@ -152,8 +152,14 @@ void MainWindow::showNumber(StatField field, std::int32_t value) {
             edit = ui_->EditHighScore;
             break;
     }
-    edit->setText(QString::number(value));
-    changed(edit);
+    // The game shows every number at every step; only a field that shows
+    // something else (another number, or a cursor the arrow keys moved
+    // within the focused field) is set, laid out and painted again.
+    const QString text = QString::number(value);
+    if (edit->text() != text || edit->cursorPosition() != text.size() || edit->hasSelectedText()) {
+        edit->setText(text);
+        changed(edit);
+    }
 }
 
 void MainWindow::setGameOverVisible(GameOverOf whose, bool visible) {

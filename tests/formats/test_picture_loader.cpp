@@ -8,6 +8,7 @@
 //
 // The seed pictures of the fuzz target (tests/fuzz/corpus) are the fixtures;
 // the special files are made in a temporary folder at test time.
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,10 +19,12 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
+#include <array>
 #include <functional>
 #include <vector>
 
 #include "logcapture.h"
+#include "picturefiles.h"
 #include "pictureloader.h"
 
 namespace {
@@ -630,6 +633,89 @@ class TestPictureLoader : public QObject {
         QTest::ignoreMessage(QtWarningMsg,
                              "Rabbit.bmp: not a bitmap the game shows: no bitmap signature");
         QVERIFY_THROWS_EXCEPTION(PictureError, quillbar::loadBoardPicture("Rabbit.bmp"));
+    }
+
+    // The board keeps a picture it has read while the file stays as it was,
+    // and sees every change at the next load: a file rewritten in place
+    // with its old size and modification time (only its status-change time
+    // tells), one replaced by another with the same times, one removed, one
+    // turned into a FIFO. The files have settled (their last change lies
+    // over a second back) before the first load, as a game's pictures have.
+    void keptPicturesShowEveryChangeAtTheNextLoad() {
+        QTemporaryDir folder;
+        QVERIFY(QDir::setCurrent(folder.path()));
+        const QByteArray original = corpusBytes(QStringLiteral("rgb24.bmp"));
+        QByteArray repainted = original;
+        const qsizetype pixels = qFromLittleEndian<quint32>(original.constData() + 10);
+        for (qsizetype i = pixels; i < repainted.size(); ++i) {
+            repainted[i] = static_cast<char>(~repainted[i]);  // every colour inverted
+        }
+        struct Change {
+            const char* name;
+            std::function<bool(const QString&)> apply;
+            const char* error;  // nullptr: the changed picture shows
+        };
+        const auto oldTimes = [](const QString& path, const struct stat& before) {
+            const std::array<timespec, 2> times = {before.st_atim, before.st_mtim};
+            return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times.data(), 0) == 0;
+        };
+        const std::vector<Change> changes = {
+            {"unchanged.bmp", [](const QString&) { return true; }, nullptr},
+            {"rewritten.bmp",
+             [&](const QString& path) {
+                 struct stat before {};
+                 return ::stat(QFile::encodeName(path).constData(), &before) == 0 &&
+                        writeFile(path, repainted) && oldTimes(path, before);
+             },
+             nullptr},
+            {"replaced.bmp",
+             [&](const QString& path) {
+                 struct stat before {};
+                 const QString other = path + QStringLiteral(".new");
+                 return ::stat(QFile::encodeName(path).constData(), &before) == 0 &&
+                        writeFile(other, repainted) && oldTimes(other, before) &&
+                        ::rename(QFile::encodeName(other).constData(),
+                                 QFile::encodeName(path).constData()) == 0;
+             },
+             nullptr},
+            {"removed.bmp", [](const QString& path) { return QFile::remove(path); },
+             "Cannot open file removed.bmp"},
+            {"fifo.bmp",
+             [](const QString& path) {
+                 return QFile::remove(path) &&
+                        ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+             },
+             "Cannot open file fifo.bmp"},
+        };
+        for (const Change& change : changes) {
+            QVERIFY(writeFile(QString::fromLatin1(change.name), original));
+        }
+        QTest::qWait(1100);  // the files settle
+        quillbar::BoardPictureFiles files;
+        for (const Change& change : changes) {
+            QCOMPARE(files.load(change.name), quillbar::loadBoardPicture(change.name));
+        }
+        for (const Change& change : changes) {
+            QVERIFY2(change.apply(QString::fromLatin1(change.name)), change.name);
+        }
+        for (const Change& change : changes) {
+            if (change.error == nullptr) {
+                QCOMPARE(files.load(change.name), quillbar::loadBoardPicture(change.name));
+                continue;
+            }
+            QTest::ignoreMessage(
+                QtWarningMsg,
+                QRegularExpression(
+                    QStringLiteral("^%1: cannot open").arg(QLatin1String(change.name))));
+            try {
+                files.load(change.name);
+                QFAIL(change.name);
+            } catch (const PictureError& error) {
+                QCOMPARE(QString::fromUtf8(error.what()), QString::fromLatin1(change.error));
+            }
+        }
+        const QImage shown = files.load("rewritten.bmp");
+        QVERIFY2(shown != quillbar::decodeBoardPicture(original), "the rewritten picture shows");
     }
 
     // The board is drawn at every step, loading its pictures each time: a

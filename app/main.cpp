@@ -19,6 +19,12 @@ int main(int argc, char* argv[]) {
     using namespace quillbar;
     // While the program has no other thread yet.
     describeSoundStream(QUILLBAR_APP_ID);
+    // A step changes a few cells and a number: on X11 they go to the server
+    // as a plain image request. Through shared memory, the server would
+    // answer every frame with an event that wakes the game twice more.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) {
+        qputenv("QT_XCB_NO_MITSHM", "1");
+    }
     writeGameMessagesAsTheyAre();
     if (const std::optional<int> status = answerCommandLine(argc, argv)) {
         return *status;

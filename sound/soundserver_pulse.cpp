@@ -404,7 +404,7 @@ std::unique_ptr<SoundServer> loadSoundServer(std::string& why, std::string& deta
     Pulse api;
     if (!api.resolve(library)) {
         detail = std::string(kLibrary) + ": " + library.error();
-        why = QT_TRANSLATE_NOOP("SoundPlayer", "libpulse-simple.so.0 lacks a function");
+        why = QT_TRANSLATE_NOOP("SoundPlayer", "libpulse.so.0 lacks a function");
         return nullptr;
     }
     detail = std::string(kLibrary) + " loaded";

@@ -40,7 +40,7 @@
     </message>
     <message>
         <source>%1 and %2 on the board.</source>
-        <translation>Na hrací ploše: %1 a %2.</translation>
+        <translation>na hrací ploše: %1 a %2.</translation>
     </message>
     <message numerus="yes">
         <source>%n rabbit(s)</source>
@@ -124,7 +124,7 @@ Přijímá také vlastní volby Qt (-platform, -style, -display a další).</tra
     </message>
     <message>
         <source>snake;arcade;two players;maze;</source>
-        <translation>had;arkáda;dva hráči;bludiště;</translation>
+        <translation>had;snake;arkáda;dva hráči;bludiště;</translation>
     </message>
 </context>
 <context>
@@ -175,7 +175,7 @@ Přijímá také vlastní volby Qt (-platform, -style, -display a další).</tra
     <message>
         <source>directing it to the food. Use keyboard</source>
         <extracomment>One line of a paragraph: the paragraph goes on in the next line, and each line must fit the window</extracomment>
-        <translation>aby byl delší. Směr měníš klávesami</translation>
+        <translation>aby rostl. Směr měníš klávesami</translation>
     </message>
     <message>
         <source>keys &quot;up&quot;, &quot;down&quot;, &quot;right&quot;, and &quot;letft&quot;</source>
@@ -428,7 +428,7 @@ Přijímá také vlastní volby Qt (-platform, -style, -display a další).</tra
     </message>
     <message>
         <source>Box</source>
-        <translation>Plot</translation>
+        <translation>Rám</translation>
     </message>
     <message>
         <source>Tunnel</source>
@@ -584,7 +584,7 @@ Přijímá také vlastní volby Qt (-platform, -style, -display a další).</tra
     </message>
     <message>
         <source>The best score since the game was started</source>
-        <translation>Nejlepší skóre od spuštění hry</translation>
+        <translation>Nejvyšší skóre od spuštění hry</translation>
     </message>
     <message>
         <source>First player&apos;s time</source>
@@ -699,7 +699,7 @@ Přijímá také vlastní volby Qt (-platform, -style, -display a další).</tra
     </message>
     <message>
         <source>Length, score and step counts for both snakes, and the best score of the session</source>
-        <translation>Délka, skóre a počet kroků obou hadů a nejlepší skóre od spuštění hry</translation>
+        <translation>Délka, skóre a počet kroků obou hadů a nejvyšší skóre od spuštění hry</translation>
     </message>
 </context>
 <context>
@@ -987,8 +987,8 @@ Přijímá také vlastní volby Qt (-platform, -style, -display a další).</tra
         <translation>Quillbar: bez zvuku (%1)</translation>
     </message>
     <message>
-        <source>libpulse-simple.so.0 lacks a function</source>
-        <translation>v libpulse-simple.so.0 chybí funkce</translation>
+        <source>libpulse.so.0 lacks a function</source>
+        <translation>v libpulse.so.0 chybí funkce</translation>
     </message>
     <message>
         <source>Quillbar: the sound server does not answer; ending without it</source>

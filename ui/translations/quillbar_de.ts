@@ -118,7 +118,7 @@ Die Optionen von Qt selbst (-platform, -style, -display und die übrigen) werden
     </message>
     <message>
         <source>Steer a snake to the rabbits, alone, with a friend or against the computer</source>
-        <translation>Steuere eine Schlange zu den Kaninchen, allein, mit Freunden oder gegen den Computer</translation>
+        <translation>Steuere eine Schlange zu den Kaninchen, allein, zu zweit oder gegen den Computer</translation>
     </message>
     <message>
         <source>snake;arcade;two players;maze;</source>
@@ -253,12 +253,12 @@ Die Optionen von Qt selbst (-platform, -style, -display und die übrigen) werden
     <message>
         <source>game, the higher the score the player </source>
         <extracomment>One line of a paragraph: the paragraph goes on in the next line, and each line must fit the window</extracomment>
-        <translation>desto mehr Punkte gibt es für jedes </translation>
+        <translation>desto mehr Punkte gibt es für jeden </translation>
     </message>
     <message>
         <source>will receive for each food the snake </source>
         <extracomment>One line of a paragraph: the paragraph goes on in the next line, and each line must fit the window</extracomment>
-        <translation>Futter, das die eigene Schlange </translation>
+        <translation>Happen, den die eigene Schlange </translation>
     </message>
     <message>
         <source>eats.</source>
@@ -450,7 +450,7 @@ Die Optionen von Qt selbst (-platform, -style, -display und die übrigen) werden
     </message>
     <message>
         <source>From 1 to 10: a higher level places more poison and less food, and scores more for each segment</source>
-        <translation>Von 1 bis 10: Ein höheres Level bringt mehr Gift und weniger Futter und mehr Punkte für jedes Segment</translation>
+        <translation>Von 1 bis 10: Ein höheres Level bringt mehr Gift und weniger Futter, aber mehr Punkte je Segment</translation>
     </message>
     <message>
         <source>Level number</source>
@@ -530,7 +530,7 @@ Die Optionen von Qt selbst (-platform, -style, -display und die übrigen) werden
     </message>
     <message>
         <source>/Computer&apos;s Snake</source>
-        <translation>/des Computers</translation>
+        <translation>/Computer</translation>
     </message>
     <message>
         <source>  Player 2 Controls  </source>
@@ -582,7 +582,7 @@ Die Optionen von Qt selbst (-platform, -style, -display und die übrigen) werden
     </message>
     <message>
         <source>The best score since the game was started</source>
-        <translation>Die höchste Punktzahl seit dem Start des Spiels</translation>
+        <translation>Die höchste Punktzahl seit dem Programmstart</translation>
     </message>
     <message>
         <source>First player&apos;s time</source>
@@ -618,11 +618,11 @@ Die Optionen von Qt selbst (-platform, -style, -display und die übrigen) werden
     </message>
     <message>
         <source>2nd Player/Computer</source>
-        <translation>Spieler 2/Computer</translation>
+        <translation>Schlange Spieler 2/</translation>
     </message>
     <message>
         <source>Snake</source>
-        <translation>Schlange</translation>
+        <translation>Computer</translation>
     </message>
     <message>
         <source>1st Player Snake</source>
@@ -685,7 +685,7 @@ Die Optionen von Qt selbst (-platform, -style, -display und die übrigen) werden
     </message>
     <message>
         <source>Play alone with the arrow keys, or with a friend on the numeric keypad</source>
-        <translation>Spiele allein mit den Pfeiltasten oder zu zweit, der Mitspieler am Ziffernblock</translation>
+        <translation>Spiele allein mit den Pfeiltasten oder zu zweit – der Mitspieler nimmt den Ziffernblock</translation>
     </message>
     <message>
         <source>Play against a strong or a weak computer snake</source>
@@ -712,7 +712,7 @@ Die Optionen von Qt selbst (-platform, -style, -display und die übrigen) werden
     </message>
     <message>
         <source>a header size other than 12, 40, 108 or 124 bytes</source>
-        <translation>eine Headergröße außer 12, 40, 108 oder 124 Byte</translation>
+        <translation>eine Headergröße ungleich 12, 40, 108 oder 124 Byte</translation>
     </message>
     <message>
         <source>the file ends inside its header</source>
@@ -720,11 +720,11 @@ Die Optionen von Qt selbst (-platform, -style, -display und die übrigen) werden
     </message>
     <message>
         <source>a plane count other than 1</source>
-        <translation>eine Ebenenzahl außer 1</translation>
+        <translation>eine Ebenenzahl ungleich 1</translation>
     </message>
     <message>
         <source>a bit count other than 1, 4, 8, 16, 24 or 32</source>
-        <translation>eine Bittiefe außer 1, 4, 8, 16, 24 oder 32</translation>
+        <translation>eine Bittiefe ungleich 1, 4, 8, 16, 24 oder 32</translation>
     </message>
     <message>
         <source>a compression unknown for its bit count</source>
@@ -907,7 +907,7 @@ Die Optionen von Qt selbst (-platform, -style, -display und die übrigen) werden
     </message>
     <message>
         <source>not PCM (format code other than 1)</source>
-        <translation>kein PCM (Formatcode außer 1)</translation>
+        <translation>kein PCM (Formatcode ungleich 1)</translation>
     </message>
     <message>
         <source>not 16 bits a sample</source>
@@ -975,7 +975,7 @@ Die Optionen von Qt selbst (-platform, -style, -display und die übrigen) werden
     </message>
     <message>
         <source>not a sound the game plays: %1</source>
-        <translation>kein Klang, den das Spiel abspielt: %1</translation>
+        <translation>keine Tondatei, die das Spiel abspielt: %1</translation>
     </message>
 </context>
 <context>
@@ -985,8 +985,8 @@ Die Optionen von Qt selbst (-platform, -style, -display und die übrigen) werden
         <translation>Quillbar: kein Ton (%1)</translation>
     </message>
     <message>
-        <source>libpulse-simple.so.0 lacks a function</source>
-        <translation>libpulse-simple.so.0 fehlt eine Funktion</translation>
+        <source>libpulse.so.0 lacks a function</source>
+        <translation>libpulse.so.0 fehlt eine Funktion</translation>
     </message>
     <message>
         <source>Quillbar: the sound server does not answer; ending without it</source>

@@ -178,12 +178,12 @@ También acepta las opciones propias de Qt (-platform, -style, -display y las de
     <message>
         <source>keys &quot;up&quot;, &quot;down&quot;, &quot;right&quot;, and &quot;letft&quot;</source>
         <extracomment>One line of a paragraph: the paragraph goes on in the next line, and each line must fit the window</extracomment>
-        <translation>&quot;arriba&quot;, &quot;abajo&quot;, &quot;derecha&quot; e</translation>
+        <translation>«arriba», «abajo», «derecha» e</translation>
     </message>
     <message>
         <source>to change directions. </source>
         <extracomment>One line of a paragraph: the paragraph goes on in the next line, and each line must fit the window</extracomment>
-        <translation>&quot;izquierda&quot; para girar. </translation>
+        <translation>«izquierda» para girar. </translation>
     </message>
     <message>
         <source>Avoid hitting the poisons, mazes,</source>
@@ -258,7 +258,7 @@ También acepta las opciones propias de Qt (-platform, -style, -display y las de
     <message>
         <source>will receive for each food the snake </source>
         <extracomment>One line of a paragraph: the paragraph goes on in the next line, and each line must fit the window</extracomment>
-        <translation>el jugador por cada comida que come </translation>
+        <translation>el jugador por cada bocado que come </translation>
     </message>
     <message>
         <source>eats.</source>
@@ -283,7 +283,7 @@ También acepta las opciones propias de Qt (-platform, -style, -display y las de
     <message>
         <source>&quot;Highest Score&quot; region.</source>
         <extracomment>One line of a paragraph: the paragraph goes on in the next line, and each line must fit the window</extracomment>
-        <translation>&quot;Récord&quot;.</translation>
+        <translation>«Récord».</translation>
     </message>
     <message>
         <source>  Player 2 Controls</source>
@@ -298,7 +298,7 @@ También acepta las opciones propias de Qt (-platform, -style, -display y las de
     <message>
         <source>and the buttons allocated in the panel</source>
         <extracomment>One line of a paragraph: the paragraph goes on in the next line, and each line must fit the window</extracomment>
-        <translation>los botones de este panel para guiar</translation>
+        <translation>los botones de su panel para guiar</translation>
     </message>
     <message>
         <source>to guide the snake. </source>
@@ -313,12 +313,12 @@ También acepta las opciones propias de Qt (-platform, -style, -display y las de
     <message>
         <source>keypad if available. Use keys &quot;2&quot; for </source>
         <extracomment>One line of a paragraph: the paragraph goes on in the next line, and each line must fit the window</extracomment>
-        <translation>numérico, si lo hay: &quot;2&quot; es abajo, </translation>
+        <translation>numérico, si lo hay: «2» es abajo, </translation>
     </message>
     <message>
         <source>down, &quot;4&quot; for left, &quot;6&quot; for right and &quot;8&quot; </source>
         <extracomment>One line of a paragraph: the paragraph goes on in the next line, and each line must fit the window</extracomment>
-        <translation>&quot;4&quot; izquierda, &quot;6&quot; derecha y &quot;8&quot; </translation>
+        <translation>«4» izquierda, «6» derecha y «8» </translation>
     </message>
     <message>
         <source>for up.</source>
@@ -348,7 +348,7 @@ También acepta las opciones propias de Qt (-platform, -style, -display y las de
     <message>
         <source>the &quot;Start&quot; panel.</source>
         <extracomment>One line of a paragraph: the paragraph goes on in the next line, and each line must fit the window</extracomment>
-        <translation>panel &quot;Inicio&quot;.</translation>
+        <translation>panel «Inicio».</translation>
     </message>
     <message>
         <source>  Options  </source>
@@ -368,7 +368,7 @@ También acepta las opciones propias de Qt (-platform, -style, -display y las de
     <message>
         <source>trackbar in the &quot;Options&quot; panel.</source>
         <extracomment>One line of a paragraph: the paragraph goes on in the next line, and each line must fit the window</extracomment>
-        <translation>panel &quot;Opciones&quot;.</translation>
+        <translation>panel «Opciones».</translation>
     </message>
     <message>
         <source>The higher the game level, higher</source>
@@ -398,15 +398,15 @@ También acepta las opciones propias de Qt (-platform, -style, -display y las de
     </message>
     <message>
         <source>Player 1 : &quot;Game Over!&quot;</source>
-        <translation>Jugador 1: &quot;¡Eliminado!&quot;</translation>
+        <translation>Jugador 1: «¡Eliminado!»</translation>
     </message>
     <message>
         <source>Player 2 : &quot;Game Over!&quot;</source>
-        <translation>Jugador 2: &quot;¡Eliminado!&quot;</translation>
+        <translation>Jugador 2: «¡Eliminado!»</translation>
     </message>
     <message>
         <source>Computer : &quot;Game Over!&quot;</source>
-        <translation>Ordenador: &quot;¡Eliminado!&quot;</translation>
+        <translation>Ordenador: «¡Eliminado!»</translation>
     </message>
     <message>
         <source>  Options  </source>
@@ -985,8 +985,8 @@ También acepta las opciones propias de Qt (-platform, -style, -display y las de
         <translation>Quillbar: sin sonido (%1)</translation>
     </message>
     <message>
-        <source>libpulse-simple.so.0 lacks a function</source>
-        <translation>a libpulse-simple.so.0 le falta una función</translation>
+        <source>libpulse.so.0 lacks a function</source>
+        <translation>a libpulse.so.0 le falta una función</translation>
     </message>
     <message>
         <source>Quillbar: the sound server does not answer; ending without it</source>

@@ -118,7 +118,7 @@ Les options propres à Qt (-platform, -style, -display et les autres) sont aussi
     </message>
     <message>
         <source>Steer a snake to the rabbits, alone, with a friend or against the computer</source>
-        <translation>Guidez un serpent vers les lapins, seul, avec un ami ou contre l&apos;ordinateur</translation>
+        <translation>Guidez un serpent vers les lapins, seul, avec un ami ou contre l’ordinateur</translation>
     </message>
     <message>
         <source>snake;arcade;two players;maze;</source>
@@ -198,7 +198,7 @@ Les options propres à Qt (-platform, -style, -display et les autres) sont aussi
     <message>
         <source>of the other player&apos;s snake.</source>
         <extracomment>One line of a paragraph: the paragraph goes on in the next line, and each line must fit the window</extracomment>
-        <translation>serpent de l&apos;autre joueur.</translation>
+        <translation>serpent de l’autre joueur.</translation>
     </message>
     <message>
         <source>  Mazes  </source>
@@ -218,7 +218,7 @@ Les options propres à Qt (-platform, -style, -display et les autres) sont aussi
     <message>
         <source>be shown in color blue on the screen.</source>
         <extracomment>One line of a paragraph: the paragraph goes on in the next line, and each line must fit the window</extracomment>
-        <translation>affichés en bleu à l&apos;écran.</translation>
+        <translation>affichés en bleu à l’écran.</translation>
     </message>
     <message>
         <source>If you hit any region of the maze</source>
@@ -273,12 +273,12 @@ Les options propres à Qt (-platform, -style, -display et les autres) sont aussi
     <message>
         <source>higher than the old highest score, then  </source>
         <extracomment>One line of a paragraph: the paragraph goes on in the next line, and each line must fit the window</extracomment>
-        <translation>dépasse l&apos;ancien meilleur score, le  </translation>
+        <translation>dépasse l’ancien meilleur score, le  </translation>
     </message>
     <message>
         <source>the new high score will be displayed in</source>
         <extracomment>One line of a paragraph: the paragraph goes on in the next line, and each line must fit the window</extracomment>
-        <translation>nouveau record s&apos;affiche dans la zone</translation>
+        <translation>nouveau record s’affiche dans la zone</translation>
     </message>
     <message>
         <source>&quot;Highest Score&quot; region.</source>
@@ -313,17 +313,17 @@ Les options propres à Qt (-platform, -style, -display et les autres) sont aussi
     <message>
         <source>keypad if available. Use keys &quot;2&quot; for </source>
         <extracomment>One line of a paragraph: the paragraph goes on in the next line, and each line must fit the window</extracomment>
-        <translation>numérique, s&apos;il existe : &quot;2&quot; en </translation>
+        <translation>numérique, s’il existe : « 2 » en </translation>
     </message>
     <message>
         <source>down, &quot;4&quot; for left, &quot;6&quot; for right and &quot;8&quot; </source>
         <extracomment>One line of a paragraph: the paragraph goes on in the next line, and each line must fit the window</extracomment>
-        <translation>bas, &quot;4&quot; à gauche, &quot;6&quot; à droite et &quot;8&quot; </translation>
+        <translation>bas, « 4 » à gauche, « 6 » à droite, </translation>
     </message>
     <message>
         <source>for up.</source>
         <extracomment>One line of a paragraph: the paragraph goes on in the next line, and each line must fit the window</extracomment>
-        <translation>en haut.</translation>
+        <translation>« 8 » en haut.</translation>
     </message>
     <message>
         <source>  Computer Player  </source>
@@ -478,7 +478,7 @@ Les options propres à Qt (-platform, -style, -display et les autres) sont aussi
     </message>
     <message>
         <source>Moves the game on by one step</source>
-        <translation>Fait avancer la partie d&apos;un pas</translation>
+        <translation>Fait avancer la partie d’un pas</translation>
     </message>
     <message>
         <source>Step</source>
@@ -566,7 +566,7 @@ Les options propres à Qt (-platform, -style, -display et les autres) sont aussi
     </message>
     <message>
         <source>The second player&apos;s or the computer&apos;s snake</source>
-        <translation>Le serpent du second joueur ou de l&apos;ordinateur</translation>
+        <translation>Le serpent du second joueur ou de l’ordinateur</translation>
     </message>
     <message>
         <source>Second player&apos;s score</source>
@@ -574,7 +574,7 @@ Les options propres à Qt (-platform, -style, -display et les autres) sont aussi
     </message>
     <message>
         <source>The second player or the computer</source>
-        <translation>Le second joueur ou l&apos;ordinateur</translation>
+        <translation>Le second joueur ou l’ordinateur</translation>
     </message>
     <message>
         <source>Highest score</source>
@@ -598,7 +598,7 @@ Les options propres à Qt (-platform, -style, -display et les autres) sont aussi
     </message>
     <message>
         <source>Steps the second player&apos;s or the computer&apos;s snake has made</source>
-        <translation>Pas effectués par le serpent du second joueur ou de l&apos;ordinateur</translation>
+        <translation>Pas effectués par le serpent du second joueur ou de l’ordinateur</translation>
     </message>
     <message>
         <source>  Legend  </source>
@@ -638,7 +638,7 @@ Les options propres à Qt (-platform, -style, -display et les autres) sont aussi
     </message>
     <message>
         <source>Olive: second player&apos;s or computer&apos;s snake</source>
-        <translation>Olive : serpent du second joueur ou de l&apos;ordinateur</translation>
+        <translation>Olive : serpent du second joueur ou de l’ordinateur</translation>
     </message>
     <message>
         <source>Navy: maze</source>
@@ -681,7 +681,7 @@ Les options propres à Qt (-platform, -style, -display et les autres) sont aussi
     </message>
     <message>
         <source>Steer a snake across a board without edges: it grows for every rabbit it eats, shrinks for every skull, and is out when it runs into a wall, its own body or the other snake.</source>
-        <translation>Dirigez un serpent sur un plateau sans bords : il grandit à chaque lapin mangé, rapetisse à chaque crâne et est éliminé s&apos;il heurte un mur, son propre corps ou l&apos;autre serpent.</translation>
+        <translation>Dirigez un serpent sur un plateau sans bords : il grandit à chaque lapin mangé, rapetisse à chaque crâne et est éliminé s’il heurte un mur, son propre corps ou l’autre serpent.</translation>
     </message>
     <message>
         <source>Play alone with the arrow keys, or with a friend on the numeric keypad</source>
@@ -689,7 +689,7 @@ Les options propres à Qt (-platform, -style, -display et les autres) sont aussi
     </message>
     <message>
         <source>Play against a strong or a weak computer snake</source>
-        <translation>Jouez contre un serpent de l&apos;ordinateur, fort ou faible</translation>
+        <translation>Jouez contre un serpent de l’ordinateur, fort ou faible</translation>
     </message>
     <message>
         <source>Five mazes and ten levels</source>
@@ -704,7 +704,7 @@ Les options propres à Qt (-platform, -style, -display et les autres) sont aussi
     <name>PictureCheck</name>
     <message>
         <source>the file ended while it was read</source>
-        <translation>le fichier s&apos;est terminé pendant la lecture</translation>
+        <translation>le fichier s’est terminé pendant la lecture</translation>
     </message>
     <message>
         <source>no bitmap signature</source>
@@ -712,7 +712,7 @@ Les options propres à Qt (-platform, -style, -display et les autres) sont aussi
     </message>
     <message>
         <source>a header size other than 12, 40, 108 or 124 bytes</source>
-        <translation>une taille d&apos;en-tête autre que 12, 40, 108 ou 124 octets</translation>
+        <translation>une taille d’en-tête autre que 12, 40, 108 ou 124 octets</translation>
     </message>
     <message>
         <source>the file ends inside its header</source>
@@ -772,19 +772,19 @@ Les options propres à Qt (-platform, -style, -display et les autres) sont aussi
     </message>
     <message>
         <source>a run-length row past the top of the picture</source>
-        <translation>une ligne RLE au-delà du haut de l&apos;image</translation>
+        <translation>une ligne RLE au-delà du haut de l’image</translation>
     </message>
     <message>
         <source>a run-length stream cut in a jump</source>
-        <translation>un flux RLE coupé au milieu d&apos;un saut</translation>
+        <translation>un flux RLE coupé au milieu d’un saut</translation>
     </message>
     <message>
         <source>a run-length jump out of the picture</source>
-        <translation>un saut RLE hors de l&apos;image</translation>
+        <translation>un saut RLE hors de l’image</translation>
     </message>
     <message>
         <source>a run-length stream cut in a run</source>
-        <translation>un flux RLE coupé au milieu d&apos;une plage</translation>
+        <translation>un flux RLE coupé au milieu d’une plage</translation>
     </message>
     <message>
         <source>a run-length stream without its end marker</source>
@@ -792,7 +792,7 @@ Les options propres à Qt (-platform, -style, -display et les autres) sont aussi
     </message>
     <message>
         <source>Qt&apos;s decoder did not read it</source>
-        <translation>le décodeur de Qt ne l&apos;a pas lu</translation>
+        <translation>le décodeur de Qt ne l’a pas lu</translation>
     </message>
     <message>
         <source>Qt&apos;s decoder read another size</source>
@@ -819,11 +819,11 @@ Les options propres à Qt (-platform, -style, -display et les autres) sont aussi
     <name>PictureError</name>
     <message>
         <source>Cannot open file %1</source>
-        <translation>Impossible d&apos;ouvrir le fichier %1</translation>
+        <translation>Impossible d’ouvrir le fichier %1</translation>
     </message>
     <message>
         <source>Bitmap image is not valid</source>
-        <translation>L&apos;image bitmap n&apos;est pas valide</translation>
+        <translation>L’image bitmap n’est pas valide</translation>
     </message>
 </context>
 <context>
@@ -923,11 +923,11 @@ Les options propres à Qt (-platform, -style, -display et les autres) sont aussi
     </message>
     <message>
         <source>a block size other than one frame</source>
-        <translation>une taille de bloc autre qu&apos;une trame</translation>
+        <translation>une taille de bloc autre qu’une trame</translation>
     </message>
     <message>
         <source>no RIFF/WAVE header</source>
-        <translation>pas d&apos;en-tête RIFF/WAVE</translation>
+        <translation>pas d’en-tête RIFF/WAVE</translation>
     </message>
     <message>
         <source>a &quot;fmt &quot; chunk past the end of the file</source>
@@ -955,7 +955,7 @@ Les options propres à Qt (-platform, -style, -display et les autres) sont aussi
     </message>
     <message>
         <source>a chunk&apos;s pad byte past the end of the file</source>
-        <translation>l&apos;octet de bourrage d&apos;un bloc après la fin du fichier</translation>
+        <translation>l’octet de bourrage d’un bloc après la fin du fichier</translation>
     </message>
     <message>
         <source>no &quot;data&quot; chunk</source>
@@ -967,7 +967,7 @@ Les options propres à Qt (-platform, -style, -display et les autres) sont aussi
     </message>
     <message>
         <source>not played: larger than %1 bytes</source>
-        <translation>non joué : plus de %1 octets</translation>
+        <translation>non lu : plus de %1 octets</translation>
     </message>
     <message>
         <source>cannot read: %1</source>
@@ -975,7 +975,7 @@ Les options propres à Qt (-platform, -style, -display et les autres) sont aussi
     </message>
     <message>
         <source>not a sound the game plays: %1</source>
-        <translation>pas un son que le jeu joue : %1</translation>
+        <translation>pas un son que le jeu sait lire : %1</translation>
     </message>
 </context>
 <context>
@@ -985,12 +985,12 @@ Les options propres à Qt (-platform, -style, -display et les autres) sont aussi
         <translation>Quillbar : pas de son (%1)</translation>
     </message>
     <message>
-        <source>libpulse-simple.so.0 lacks a function</source>
-        <translation>il manque une fonction à libpulse-simple.so.0</translation>
+        <source>libpulse.so.0 lacks a function</source>
+        <translation>il manque une fonction à libpulse.so.0</translation>
     </message>
     <message>
         <source>Quillbar: the sound server does not answer; ending without it</source>
-        <translation>Quillbar : le serveur de son ne répond pas ; fermeture sans l&apos;attendre</translation>
+        <translation>Quillbar : le serveur de son ne répond pas ; fermeture sans l’attendre</translation>
     </message>
 </context>
 </TS>

@@ -178,7 +178,7 @@ Sono accettate anche le opzioni proprie di Qt (-platform, -style, -display e le 
     <message>
         <source>keys &quot;up&quot;, &quot;down&quot;, &quot;right&quot;, and &quot;letft&quot;</source>
         <extracomment>One line of a paragraph: the paragraph goes on in the next line, and each line must fit the window</extracomment>
-        <translation>&quot;su&quot;, &quot;giù&quot;, &quot;destra&quot; e &quot;sinistra&quot;</translation>
+        <translation>«su», «giù», «destra» e «sinistra»</translation>
     </message>
     <message>
         <source>to change directions. </source>
@@ -258,7 +258,7 @@ Sono accettate anche le opzioni proprie di Qt (-platform, -style, -display e le 
     <message>
         <source>will receive for each food the snake </source>
         <extracomment>One line of a paragraph: the paragraph goes on in the next line, and each line must fit the window</extracomment>
-        <translation>riceve per ogni cibo che il serpente </translation>
+        <translation>riceve per ogni boccone che il serpente </translation>
     </message>
     <message>
         <source>eats.</source>
@@ -283,7 +283,7 @@ Sono accettate anche le opzioni proprie di Qt (-platform, -style, -display e le 
     <message>
         <source>&quot;Highest Score&quot; region.</source>
         <extracomment>One line of a paragraph: the paragraph goes on in the next line, and each line must fit the window</extracomment>
-        <translation>&quot;Record&quot;.</translation>
+        <translation>«Record».</translation>
     </message>
     <message>
         <source>  Player 2 Controls</source>
@@ -298,7 +298,7 @@ Sono accettate anche le opzioni proprie di Qt (-platform, -style, -display e le 
     <message>
         <source>and the buttons allocated in the panel</source>
         <extracomment>One line of a paragraph: the paragraph goes on in the next line, and each line must fit the window</extracomment>
-        <translation>e i pulsanti del pannello per</translation>
+        <translation>e i pulsanti del suo pannello per</translation>
     </message>
     <message>
         <source>to guide the snake. </source>
@@ -313,12 +313,12 @@ Sono accettate anche le opzioni proprie di Qt (-platform, -style, -display e le 
     <message>
         <source>keypad if available. Use keys &quot;2&quot; for </source>
         <extracomment>One line of a paragraph: the paragraph goes on in the next line, and each line must fit the window</extracomment>
-        <translation>numerico, se presente: &quot;2&quot; in </translation>
+        <translation>numerico, se presente: «2» in </translation>
     </message>
     <message>
         <source>down, &quot;4&quot; for left, &quot;6&quot; for right and &quot;8&quot; </source>
         <extracomment>One line of a paragraph: the paragraph goes on in the next line, and each line must fit the window</extracomment>
-        <translation>giù, &quot;4&quot; a sinistra, &quot;6&quot; a destra e &quot;8&quot; </translation>
+        <translation>giù, «4» a sinistra, «6» a destra e «8» </translation>
     </message>
     <message>
         <source>for up.</source>
@@ -348,7 +348,7 @@ Sono accettate anche le opzioni proprie di Qt (-platform, -style, -display e le 
     <message>
         <source>the &quot;Start&quot; panel.</source>
         <extracomment>One line of a paragraph: the paragraph goes on in the next line, and each line must fit the window</extracomment>
-        <translation>pannello &quot;Avvia&quot;.</translation>
+        <translation>pannello «Avvia».</translation>
     </message>
     <message>
         <source>  Options  </source>
@@ -368,7 +368,7 @@ Sono accettate anche le opzioni proprie di Qt (-platform, -style, -display e le 
     <message>
         <source>trackbar in the &quot;Options&quot; panel.</source>
         <extracomment>One line of a paragraph: the paragraph goes on in the next line, and each line must fit the window</extracomment>
-        <translation>pannello &quot;Opzioni&quot;.</translation>
+        <translation>pannello «Opzioni».</translation>
     </message>
     <message>
         <source>The higher the game level, higher</source>
@@ -398,15 +398,15 @@ Sono accettate anche le opzioni proprie di Qt (-platform, -style, -display e le 
     </message>
     <message>
         <source>Player 1 : &quot;Game Over!&quot;</source>
-        <translation>Giocatore 1: &quot;Eliminato!&quot;</translation>
+        <translation>Giocatore 1: «Eliminato!»</translation>
     </message>
     <message>
         <source>Player 2 : &quot;Game Over!&quot;</source>
-        <translation>Giocatore 2: &quot;Eliminato!&quot;</translation>
+        <translation>Giocatore 2: «Eliminato!»</translation>
     </message>
     <message>
         <source>Computer : &quot;Game Over!&quot;</source>
-        <translation>Computer: &quot;Eliminato!&quot;</translation>
+        <translation>Computer: «Eliminato!»</translation>
     </message>
     <message>
         <source>  Options  </source>
@@ -514,11 +514,11 @@ Sono accettate anche le opzioni proprie di Qt (-platform, -style, -display e le 
     </message>
     <message>
         <source>1st Player&apos;s Snake</source>
-        <translation>1° giocatore</translation>
+        <translation>Giocatore 1</translation>
     </message>
     <message>
         <source>2nd Player&apos;s Snake</source>
-        <translation>2° giocatore</translation>
+        <translation>Giocatore 2</translation>
     </message>
     <message>
         <source>Highest Score:</source>
@@ -985,8 +985,8 @@ Sono accettate anche le opzioni proprie di Qt (-platform, -style, -display e le 
         <translation>Quillbar: nessun suono (%1)</translation>
     </message>
     <message>
-        <source>libpulse-simple.so.0 lacks a function</source>
-        <translation>a libpulse-simple.so.0 manca una funzione</translation>
+        <source>libpulse.so.0 lacks a function</source>
+        <translation>a libpulse.so.0 manca una funzione</translation>
     </message>
     <message>
         <source>Quillbar: the sound server does not answer; ending without it</source>

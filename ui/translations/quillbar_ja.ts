@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Designed By:</source>
-        <translation>デザイン:</translation>
+        <translation>作者:</translation>
     </message>
 </context>
 <context>
@@ -241,12 +241,12 @@ Qt自身のオプション(-platform、-style、-displayなど)も使えます�
     <message>
         <source>based on the level of the game and the</source>
         <extracomment>One line of a paragraph: the paragraph goes on in the next line, and each line must fit the window</extracomment>
-        <translation>ゲームのレベルとヘビの長さ</translation>
+        <translation>ゲームのレベルとヘビの長さで</translation>
     </message>
     <message>
         <source>length of the snake. The higher the</source>
         <extracomment>One line of a paragraph: the paragraph goes on in the next line, and each line must fit the window</extracomment>
-        <translation>で計算されます。レベルが</translation>
+        <translation>計算されます。レベルが</translation>
     </message>
     <message>
         <source>game, the higher the score the player </source>
@@ -256,12 +256,12 @@ Qt自身のオプション(-platform、-style、-displayなど)も使えます�
     <message>
         <source>will receive for each food the snake </source>
         <extracomment>One line of a paragraph: the paragraph goes on in the next line, and each line must fit the window</extracomment>
-        <translation>食べるごとのスコアが増えま </translation>
+        <translation>食べるごとのスコアが </translation>
     </message>
     <message>
         <source>eats.</source>
         <extracomment>One line of a paragraph: the paragraph goes on in the next line, and each line must fit the window</extracomment>
-        <translation>す。</translation>
+        <translation>増えます。</translation>
     </message>
     <message>
         <source>If the score the player receive&apos;s is </source>
@@ -276,12 +276,12 @@ Qt自身のオプション(-platform、-style、-displayなど)も使えます�
     <message>
         <source>the new high score will be displayed in</source>
         <extracomment>One line of a paragraph: the paragraph goes on in the next line, and each line must fit the window</extracomment>
-        <translation>ハイスコアが「ハイスコア」</translation>
+        <translation>ハイスコアが「ハイスコア」欄に</translation>
     </message>
     <message>
         <source>&quot;Highest Score&quot; region.</source>
         <extracomment>One line of a paragraph: the paragraph goes on in the next line, and each line must fit the window</extracomment>
-        <translation>欄に表示されます。</translation>
+        <translation>表示されます。</translation>
     </message>
     <message>
         <source>  Player 2 Controls</source>
@@ -316,12 +316,12 @@ Qt自身のオプション(-platform、-style、-displayなど)も使えます�
     <message>
         <source>down, &quot;4&quot; for left, &quot;6&quot; for right and &quot;8&quot; </source>
         <extracomment>One line of a paragraph: the paragraph goes on in the next line, and each line must fit the window</extracomment>
-        <translation>「4」で左、「6」で右、「8」で </translation>
+        <translation>「4」で左、「6」で右、 </translation>
     </message>
     <message>
         <source>for up.</source>
         <extracomment>One line of a paragraph: the paragraph goes on in the next line, and each line must fit the window</extracomment>
-        <translation>上。</translation>
+        <translation>「8」で上。</translation>
     </message>
     <message>
         <source>  Computer Player  </source>
@@ -396,15 +396,15 @@ Qt自身のオプション(-platform、-style、-displayなど)も使えます�
     </message>
     <message>
         <source>Player 1 : &quot;Game Over!&quot;</source>
-        <translation>1P:ゲームオーバー!</translation>
+        <translation>1P：ゲームオーバー！</translation>
     </message>
     <message>
         <source>Player 2 : &quot;Game Over!&quot;</source>
-        <translation>2P:ゲームオーバー!</translation>
+        <translation>2P：ゲームオーバー！</translation>
     </message>
     <message>
         <source>Computer : &quot;Game Over!&quot;</source>
-        <translation>CPU:ゲームオーバー!</translation>
+        <translation>CPU：ゲームオーバー！</translation>
     </message>
     <message>
         <source>  Options  </source>
@@ -616,11 +616,11 @@ Qt自身のオプション(-platform、-style、-displayなど)も使えます�
     </message>
     <message>
         <source>2nd Player/Computer</source>
-        <translation>プレイヤー2/CPU</translation>
+        <translation>プレイヤー2/CPUの</translation>
     </message>
     <message>
         <source>Snake</source>
-        <translation>のヘビ</translation>
+        <translation>ヘビ</translation>
     </message>
     <message>
         <source>1st Player Snake</source>
@@ -983,8 +983,8 @@ Qt自身のオプション(-platform、-style、-displayなど)も使えます�
         <translation>Quillbar: サウンドなし (%1)</translation>
     </message>
     <message>
-        <source>libpulse-simple.so.0 lacks a function</source>
-        <translation>libpulse-simple.so.0 に必要な関数がありません</translation>
+        <source>libpulse.so.0 lacks a function</source>
+        <translation>libpulse.so.0 に必要な関数がありません</translation>
     </message>
     <message>
         <source>Quillbar: the sound server does not answer; ending without it</source>

@@ -79,7 +79,7 @@ Qt&apos;s own options (-platform, -style, -display and the others) are accepted 
         <translation>Quillbar, een slangenspel voor een of twee spelers.
 De eerste slang wordt bestuurd met de pijltoetsen, de tweede met het numerieke toetsenblok.
 Het spel leest Rabbit.bmp, Poison.bmp, eat.wav en ouch.wav uit zijn werkmap.
-De eigen opties van Qt (-platform, -style, -display en de andere) worden ook aanvaard.</translation>
+De eigen opties van Qt (-platform, -style, -display en de andere) worden ook geaccepteerd.</translation>
     </message>
     <message>
         <source>Shows this help and exits.</source>
@@ -582,7 +582,7 @@ De eigen opties van Qt (-platform, -style, -display en de andere) worden ook aan
     </message>
     <message>
         <source>The best score since the game was started</source>
-        <translation>De beste score sinds het spel is gestart</translation>
+        <translation>De beste score sinds Quillbar is gestart</translation>
     </message>
     <message>
         <source>First player&apos;s time</source>
@@ -618,11 +618,11 @@ De eigen opties van Qt (-platform, -style, -display en de andere) worden ook aan
     </message>
     <message>
         <source>2nd Player/Computer</source>
-        <translation>Speler 2/computer</translation>
+        <translation>Slang van speler 2</translation>
     </message>
     <message>
         <source>Snake</source>
-        <translation>Slang</translation>
+        <translation>of computer</translation>
     </message>
     <message>
         <source>1st Player Snake</source>
@@ -919,7 +919,7 @@ De eigen opties van Qt (-platform, -style, -display en de andere) worden ook aan
     </message>
     <message>
         <source>a rate outside 8000 to 192000 frames a second</source>
-        <translation>een snelheid buiten 8000 tot 192000 frames per seconde</translation>
+        <translation>een samplefrequentie buiten 8000 tot 192000 frames per seconde</translation>
     </message>
     <message>
         <source>a block size other than one frame</source>
@@ -985,8 +985,8 @@ De eigen opties van Qt (-platform, -style, -display en de andere) worden ook aan
         <translation>Quillbar: geen geluid (%1)</translation>
     </message>
     <message>
-        <source>libpulse-simple.so.0 lacks a function</source>
-        <translation>libpulse-simple.so.0 mist een functie</translation>
+        <source>libpulse.so.0 lacks a function</source>
+        <translation>libpulse.so.0 mist een functie</translation>
     </message>
     <message>
         <source>Quillbar: the sound server does not answer; ending without it</source>

@@ -40,7 +40,7 @@
     </message>
     <message>
         <source>%1 and %2 on the board.</source>
-        <translation>Na planszy: %1 i %2.</translation>
+        <translation>na planszy: %1 i %2.</translation>
     </message>
     <message numerus="yes">
         <source>%n rabbit(s)</source>
@@ -124,7 +124,7 @@ Przyjmuje też własne opcje Qt (-platform, -style, -display i pozostałe).</tra
     </message>
     <message>
         <source>snake;arcade;two players;maze;</source>
-        <translation>wąż;zręcznościowa;dwóch graczy;labirynt;</translation>
+        <translation>wąż;snake;zręcznościowa;dwóch graczy;labirynt;</translation>
     </message>
 </context>
 <context>
@@ -636,7 +636,7 @@ Przyjmuje też własne opcje Qt (-platform, -style, -display i pozostałe).</tra
     </message>
     <message>
         <source>Skull and crossbones: poison</source>
-        <translation>Czaszka i skrzyżowane kości: trucizna</translation>
+        <translation>Trupia czaszka: trucizna</translation>
     </message>
     <message>
         <source>Olive: second player&apos;s or computer&apos;s snake</source>
@@ -987,8 +987,8 @@ Przyjmuje też własne opcje Qt (-platform, -style, -display i pozostałe).</tra
         <translation>Quillbar: brak dźwięku (%1)</translation>
     </message>
     <message>
-        <source>libpulse-simple.so.0 lacks a function</source>
-        <translation>w libpulse-simple.so.0 brakuje funkcji</translation>
+        <source>libpulse.so.0 lacks a function</source>
+        <translation>w libpulse.so.0 brakuje funkcji</translation>
     </message>
     <message>
         <source>Quillbar: the sound server does not answer; ending without it</source>

@@ -178,7 +178,7 @@ As opções do próprio Qt (-platform, -style, -display e as demais) também sã
     <message>
         <source>keys &quot;up&quot;, &quot;down&quot;, &quot;right&quot;, and &quot;letft&quot;</source>
         <extracomment>One line of a paragraph: the paragraph goes on in the next line, and each line must fit the window</extracomment>
-        <translation>&quot;cima&quot;, &quot;baixo&quot;, &quot;direita&quot; e &quot;esquerda&quot;</translation>
+        <translation>“cima”, “baixo”, “direita” e “esquerda”</translation>
     </message>
     <message>
         <source>to change directions. </source>
@@ -283,7 +283,7 @@ As opções do próprio Qt (-platform, -style, -display e as demais) também sã
     <message>
         <source>&quot;Highest Score&quot; region.</source>
         <extracomment>One line of a paragraph: the paragraph goes on in the next line, and each line must fit the window</extracomment>
-        <translation>&quot;Recorde&quot;.</translation>
+        <translation>“Recorde”.</translation>
     </message>
     <message>
         <source>  Player 2 Controls</source>
@@ -298,7 +298,7 @@ As opções do próprio Qt (-platform, -style, -display e as demais) também sã
     <message>
         <source>and the buttons allocated in the panel</source>
         <extracomment>One line of a paragraph: the paragraph goes on in the next line, and each line must fit the window</extracomment>
-        <translation>botões deste painel para guiar a</translation>
+        <translation>botões do seu painel para guiar a</translation>
     </message>
     <message>
         <source>to guide the snake. </source>
@@ -313,17 +313,17 @@ As opções do próprio Qt (-platform, -style, -display e as demais) também sã
     <message>
         <source>keypad if available. Use keys &quot;2&quot; for </source>
         <extracomment>One line of a paragraph: the paragraph goes on in the next line, and each line must fit the window</extracomment>
-        <translation>numérico, se houver: &quot;2&quot; é baixo, </translation>
+        <translation>numérico, se houver: “2” para baixo, </translation>
     </message>
     <message>
         <source>down, &quot;4&quot; for left, &quot;6&quot; for right and &quot;8&quot; </source>
         <extracomment>One line of a paragraph: the paragraph goes on in the next line, and each line must fit the window</extracomment>
-        <translation>&quot;4&quot; esquerda, &quot;6&quot; direita e &quot;8&quot; </translation>
+        <translation>“4” à esquerda, “6” à direita e “8” </translation>
     </message>
     <message>
         <source>for up.</source>
         <extracomment>One line of a paragraph: the paragraph goes on in the next line, and each line must fit the window</extracomment>
-        <translation>cima.</translation>
+        <translation>para cima.</translation>
     </message>
     <message>
         <source>  Computer Player  </source>
@@ -348,7 +348,7 @@ As opções do próprio Qt (-platform, -style, -display e as demais) também sã
     <message>
         <source>the &quot;Start&quot; panel.</source>
         <extracomment>One line of a paragraph: the paragraph goes on in the next line, and each line must fit the window</extracomment>
-        <translation>&quot;Início&quot;.</translation>
+        <translation>“Início”.</translation>
     </message>
     <message>
         <source>  Options  </source>
@@ -368,7 +368,7 @@ As opções do próprio Qt (-platform, -style, -display e as demais) também sã
     <message>
         <source>trackbar in the &quot;Options&quot; panel.</source>
         <extracomment>One line of a paragraph: the paragraph goes on in the next line, and each line must fit the window</extracomment>
-        <translation>painel &quot;Opções&quot;.</translation>
+        <translation>painel “Opções”.</translation>
     </message>
     <message>
         <source>The higher the game level, higher</source>
@@ -398,15 +398,15 @@ As opções do próprio Qt (-platform, -style, -display e as demais) também sã
     </message>
     <message>
         <source>Player 1 : &quot;Game Over!&quot;</source>
-        <translation>Jogador 1: &quot;Eliminado!&quot;</translation>
+        <translation>Jogador 1: “Eliminado!”</translation>
     </message>
     <message>
         <source>Player 2 : &quot;Game Over!&quot;</source>
-        <translation>Jogador 2: &quot;Eliminado!&quot;</translation>
+        <translation>Jogador 2: “Eliminado!”</translation>
     </message>
     <message>
         <source>Computer : &quot;Game Over!&quot;</source>
-        <translation>Computador: &quot;Eliminado!&quot;</translation>
+        <translation>Computador: “Eliminado!”</translation>
     </message>
     <message>
         <source>  Options  </source>
@@ -494,11 +494,11 @@ As opções do próprio Qt (-platform, -style, -display e as demais) também sã
     </message>
     <message>
         <source>vs. Strong Computer</source>
-        <translation>vs. PC forte</translation>
+        <translation>Computador forte</translation>
     </message>
     <message>
         <source>vs. Weak Computer</source>
-        <translation>vs. PC fraco</translation>
+        <translation>Computador fraco</translation>
     </message>
     <message>
         <source>  Statistics  </source>
@@ -681,7 +681,7 @@ As opções do próprio Qt (-platform, -style, -display e as demais) também sã
     </message>
     <message>
         <source>Steer a snake across a board without edges: it grows for every rabbit it eats, shrinks for every skull, and is out when it runs into a wall, its own body or the other snake.</source>
-        <translation>Guie uma cobra por um tabuleiro sem bordas: ela cresce a cada coelho que come, encolhe a cada caveira e está fora quando bate em uma parede, no próprio corpo ou na outra cobra.</translation>
+        <translation>Guie uma cobra por um tabuleiro sem bordas: ela cresce a cada coelho que come, encolhe a cada caveira e é eliminada quando bate em uma parede, no próprio corpo ou na outra cobra.</translation>
     </message>
     <message>
         <source>Play alone with the arrow keys, or with a friend on the numeric keypad</source>
@@ -985,8 +985,8 @@ As opções do próprio Qt (-platform, -style, -display e as demais) também sã
         <translation>Quillbar: sem som (%1)</translation>
     </message>
     <message>
-        <source>libpulse-simple.so.0 lacks a function</source>
-        <translation>falta uma função em libpulse-simple.so.0</translation>
+        <source>libpulse.so.0 lacks a function</source>
+        <translation>falta uma função em libpulse.so.0</translation>
     </message>
     <message>
         <source>Quillbar: the sound server does not answer; ending without it</source>

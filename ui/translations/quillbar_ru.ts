@@ -620,11 +620,11 @@ Qt&apos;s own options (-platform, -style, -display and the others) are accepted 
     </message>
     <message>
         <source>2nd Player/Computer</source>
-        <translation>Игрок 2/компьютер</translation>
+        <translation>Змея игрока 2/</translation>
     </message>
     <message>
         <source>Snake</source>
-        <translation>Змея</translation>
+        <translation>компьютера</translation>
     </message>
     <message>
         <source>1st Player Snake</source>
@@ -987,8 +987,8 @@ Qt&apos;s own options (-platform, -style, -display and the others) are accepted 
         <translation>Quillbar: звука нет (%1)</translation>
     </message>
     <message>
-        <source>libpulse-simple.so.0 lacks a function</source>
-        <translation>в libpulse-simple.so.0 нет нужной функции</translation>
+        <source>libpulse.so.0 lacks a function</source>
+        <translation>в libpulse.so.0 нет нужной функции</translation>
     </message>
     <message>
         <source>Quillbar: the sound server does not answer; ending without it</source>

@@ -620,11 +620,11 @@ Qt&apos;s own options (-platform, -style, -display and the others) are accepted 
     </message>
     <message>
         <source>2nd Player/Computer</source>
-        <translation>Гравець 2/комп’ютер</translation>
+        <translation>Змія гравця 2/</translation>
     </message>
     <message>
         <source>Snake</source>
-        <translation>Змія</translation>
+        <translation>комп’ютера</translation>
     </message>
     <message>
         <source>1st Player Snake</source>
@@ -987,8 +987,8 @@ Qt&apos;s own options (-platform, -style, -display and the others) are accepted 
         <translation>Quillbar: звуку немає (%1)</translation>
     </message>
     <message>
-        <source>libpulse-simple.so.0 lacks a function</source>
-        <translation>у libpulse-simple.so.0 немає потрібної функції</translation>
+        <source>libpulse.so.0 lacks a function</source>
+        <translation>у libpulse.so.0 немає потрібної функції</translation>
     </message>
     <message>
         <source>Quillbar: the sound server does not answer; ending without it</source>

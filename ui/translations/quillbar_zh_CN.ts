@@ -100,7 +100,7 @@ Qt&apos;s own options (-platform, -style, -display and the others) are accepted 
     <name>Controllers</name>
     <message>
         <source>Quillbar: no game controllers (%1)</source>
-        <translation>Quillbar: 无法使用游戏手柄（%1）</translation>
+        <translation>Quillbar：无法使用游戏手柄（%1）</translation>
     </message>
     <message>
         <source>%1 lacks a function</source>
@@ -191,12 +191,12 @@ Qt&apos;s own options (-platform, -style, -display and the others) are accepted 
     <message>
         <source>the tail of your own snake and the  tail</source>
         <extracomment>One line of a paragraph: the paragraph goes on in the next line, and each line must fit the window</extracomment>
-        <translation>自己的蛇尾，以及另一名</translation>
+        <translation>自己的蛇尾，以及</translation>
     </message>
     <message>
         <source>of the other player&apos;s snake.</source>
         <extracomment>One line of a paragraph: the paragraph goes on in the next line, and each line must fit the window</extracomment>
-        <translation>玩家的蛇尾。</translation>
+        <translation>另一名玩家的蛇尾。</translation>
     </message>
     <message>
         <source>  Mazes  </source>
@@ -236,32 +236,32 @@ Qt&apos;s own options (-platform, -style, -display and the others) are accepted 
     <message>
         <source>Each player&apos;s score is calculated</source>
         <extracomment>One line of a paragraph: the paragraph goes on in the next line, and each line must fit the window</extracomment>
-        <translation>每位玩家的得分根据游戏</translation>
+        <translation>每位玩家的得分根据</translation>
     </message>
     <message>
         <source>based on the level of the game and the</source>
         <extracomment>One line of a paragraph: the paragraph goes on in the next line, and each line must fit the window</extracomment>
-        <translation>等级和蛇的长度计算。</translation>
+        <translation>游戏等级和蛇的长度计算。</translation>
     </message>
     <message>
         <source>length of the snake. The higher the</source>
         <extracomment>One line of a paragraph: the paragraph goes on in the next line, and each line must fit the window</extracomment>
-        <translation>游戏等级越高，蛇每吃掉</translation>
+        <translation>游戏等级越高，玩家的蛇</translation>
     </message>
     <message>
         <source>game, the higher the score the player </source>
         <extracomment>One line of a paragraph: the paragraph goes on in the next line, and each line must fit the window</extracomment>
-        <translation>一个食物，玩家的得分 </translation>
+        <translation>每吃掉一个食物， </translation>
     </message>
     <message>
         <source>will receive for each food the snake </source>
         <extracomment>One line of a paragraph: the paragraph goes on in the next line, and each line must fit the window</extracomment>
-        <translation>就增加得越 </translation>
+        <translation>所得的分数 </translation>
     </message>
     <message>
         <source>eats.</source>
         <extracomment>One line of a paragraph: the paragraph goes on in the next line, and each line must fit the window</extracomment>
-        <translation>多。</translation>
+        <translation>就越多。</translation>
     </message>
     <message>
         <source>If the score the player receive&apos;s is </source>
@@ -306,22 +306,22 @@ Qt&apos;s own options (-platform, -style, -display and the others) are accepted 
     <message>
         <source>The user can also use numeric </source>
         <extracomment>One line of a paragraph: the paragraph goes on in the next line, and each line must fit the window</extracomment>
-        <translation>如有数字小键盘，也可 </translation>
+        <translation>如有数字小键盘， </translation>
     </message>
     <message>
         <source>keypad if available. Use keys &quot;2&quot; for </source>
         <extracomment>One line of a paragraph: the paragraph goes on in the next line, and each line must fit the window</extracomment>
-        <translation>使用：按“2”向下、 </translation>
+        <translation>也可使用：按“2”向下、 </translation>
     </message>
     <message>
         <source>down, &quot;4&quot; for left, &quot;6&quot; for right and &quot;8&quot; </source>
         <extracomment>One line of a paragraph: the paragraph goes on in the next line, and each line must fit the window</extracomment>
-        <translation>“4”向左、“6”向右、“8”向 </translation>
+        <translation>“4”向左、“6”向右、 </translation>
     </message>
     <message>
         <source>for up.</source>
         <extracomment>One line of a paragraph: the paragraph goes on in the next line, and each line must fit the window</extracomment>
-        <translation>上。</translation>
+        <translation>“8”向上。</translation>
     </message>
     <message>
         <source>  Computer Player  </source>
@@ -492,11 +492,11 @@ Qt&apos;s own options (-platform, -style, -display and the others) are accepted 
     </message>
     <message>
         <source>vs. Strong Computer</source>
-        <translation>对战强电脑</translation>
+        <translation>对战电脑（强）</translation>
     </message>
     <message>
         <source>vs. Weak Computer</source>
-        <translation>对战弱电脑</translation>
+        <translation>对战电脑（弱）</translation>
     </message>
     <message>
         <source>  Statistics  </source>
@@ -616,11 +616,11 @@ Qt&apos;s own options (-platform, -style, -display and the others) are accepted 
     </message>
     <message>
         <source>2nd Player/Computer</source>
-        <translation>玩家2/电脑</translation>
+        <translation>玩家2/电脑的</translation>
     </message>
     <message>
         <source>Snake</source>
-        <translation>的蛇</translation>
+        <translation>蛇</translation>
     </message>
     <message>
         <source>1st Player Snake</source>
@@ -687,7 +687,7 @@ Qt&apos;s own options (-platform, -style, -display and the others) are accepted 
     </message>
     <message>
         <source>Play against a strong or a weak computer snake</source>
-        <translation>与强或弱的电脑蛇对战</translation>
+        <translation>与强或弱的电脑对手对战</translation>
     </message>
     <message>
         <source>Five mazes and ten levels</source>
@@ -695,7 +695,7 @@ Qt&apos;s own options (-platform, -style, -display and the others) are accepted 
     </message>
     <message>
         <source>Length, score and step counts for both snakes, and the best score of the session</source>
-        <translation>显示两条蛇的长度、得分和步数，以及本次游戏的最高分</translation>
+        <translation>显示两条蛇的长度、得分和步数，以及本次运行期间的最高分</translation>
     </message>
 </context>
 <context>
@@ -980,15 +980,15 @@ Qt&apos;s own options (-platform, -style, -display and the others) are accepted 
     <name>SoundPlayer</name>
     <message>
         <source>Quillbar: no sound (%1)</source>
-        <translation>Quillbar: 无声音（%1）</translation>
+        <translation>Quillbar：无声音（%1）</translation>
     </message>
     <message>
-        <source>libpulse-simple.so.0 lacks a function</source>
-        <translation>libpulse-simple.so.0 缺少所需的函数</translation>
+        <source>libpulse.so.0 lacks a function</source>
+        <translation>libpulse.so.0 缺少所需的函数</translation>
     </message>
     <message>
         <source>Quillbar: the sound server does not answer; ending without it</source>
-        <translation>Quillbar: 声音服务器没有响应，不再等待，直接退出</translation>
+        <translation>Quillbar：声音服务器没有响应，不再等待，直接退出</translation>
     </message>
 </context>
 </TS>

@@ -8,8 +8,13 @@ run_packages=(
     cmake g++ make
     qt6-base-dev qt6-base-dev-tools qt6-wayland libxcb1-dev libpulse-dev libsdl2-dev pkgconf
     qt6-l10n-tools  # lrelease
-    fonts-liberation fonts-urw-base35
-    fonts-ipafont-gothic fonts-wqy-microhei  # Japanese and Chinese characters
+    fonts-liberation fonts-urw-base35  # Latin, Greek and Cyrillic (Nimbus: Kazakh's letters)
+    fonts-ipafont-gothic  # Japanese characters
+    fonts-wqy-microhei  # Simplified Chinese and Korean characters
+    fonts-arphic-uming  # Traditional Chinese characters
+    fonts-dejavu-core  # Arabic and Georgian characters
+    fonts-freefont-ttf  # Devanagari characters
+    fonts-noto-ui-core  # Khmer and Malayalam characters
     python3  # the desktop entry's and metainfo's translations are merged at build time
 )
 test_packages=(

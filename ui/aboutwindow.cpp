@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 
+#include "mirroring.h"
 #include "ui_aboutwindow.h"
 
 namespace quillbar {
@@ -28,7 +29,7 @@ QWidget* AboutWindow::imageSnake() const {
 }
 
 void AboutWindow::FormClose() {
-    ui_->ImageSnake->move(kSnakePlaceAfterClose);
+    moveToStoredPlace(ui_->ImageSnake, kSnakePlaceAfterClose);
 }
 
 void AboutWindow::closeEvent(QCloseEvent* event) {

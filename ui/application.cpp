@@ -136,11 +136,19 @@ bool installGameTexts(QCoreApplication& app) {
     return true;
 }
 
+void dressForLanguage(QApplication& app) {
+    const QString language = installedLanguage(app);
+    substituteFonts(language);
+    if (readingDirection(language) == Qt::RightToLeft) {
+        QApplication::setLayoutDirection(Qt::RightToLeft);
+    }
+}
+
 void configureApplication(QApplication& app) {
     QApplication::setApplicationName(QStringLiteral("Quillbar"));
     installGameTexts(app);
     QApplication::setStyle(new ApplicationStyle);
-    substituteFonts(installedLanguage(app));
+    dressForLanguage(app);
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(11);
     QApplication::setFont(font);

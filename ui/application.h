@@ -25,6 +25,13 @@ void writeGameMessagesAsTheyAre();
 // QApplication exists.
 void configureApplication(QApplication& app);
 
+// Gives the application the look of the language installed (language.h):
+// the fonts of its script and its reading direction, right to left for
+// Arabic and Uyghur. English and the left-to-right languages keep Qt's own
+// direction. Called by configureApplication; call it again after installing
+// another language by hand, before the windows are made.
+void dressForLanguage(QApplication& app);
+
 // Installs the game's English translation, compiled into the program, which
 // gives the texts whose wording follows a number their singular or plural
 // ("1 rabbit", "2 rabbits" in the board's description), and over it the

@@ -92,9 +92,11 @@ QRect BlackGroundStyle::subControlRect(ComplexControl control, const QStyleOptio
             return frame.adjusted(1, 1, -1, -1);
         case SC_GroupBoxLabel:
             // Room for the caption and a space after it; the caption is
-            // drawn centred in it.
-            return {QPoint(box->rect.left() + kCaptionLeft, box->rect.top()),
-                    box->fontMetrics.size(Qt::TextShowMnemonic, box->text + QLatin1Char(' '))};
+            // drawn centred in it. Right to left, as far in from the right.
+            return visualRect(
+                box->direction, box->rect,
+                {QPoint(box->rect.left() + kCaptionLeft, box->rect.top()),
+                 box->fontMetrics.size(Qt::TextShowMnemonic, box->text + QLatin1Char(' '))});
         default:
             return {};
     }

@@ -13,10 +13,11 @@ class QScrollArea;
 namespace quillbar {
 
 // Draws a group box as a 1-pixel grey frame whose top line runs 6 pixels
-// down, with the caption on black over that line, 8 pixels in from the left;
-// a radio button with a 13-pixel indicator 2 pixels before its caption; and
-// the corner between a scroll area's two scroll bars as a plain square in
-// the buttons' colour. Everything else is the application's style.
+// down, with the caption on black over that line, 8 pixels in from the left
+// (from the right, right to left); a radio button with a 13-pixel indicator
+// 2 pixels before its caption; and the corner between a scroll area's two
+// scroll bars as a plain square in the buttons' colour. Everything else is
+// the application's style.
 class BlackGroundStyle : public QProxyStyle {
   public:
     static constexpr int kFrameTop = 6;     // the frame's top line, down from the box's top

@@ -16,12 +16,16 @@ constexpr int kFrameAndGap = 3;
 constexpr qreal kSpacingStep = 0.1;  // pixels between two characters
 constexpr qreal kTightestSpacing = -1.0;
 
-void keepClearOfFrame(QLabel* label) {
+// START is where the label's reading starts: its left edge, or its right
+// edge when it reads from right to left, where the frame line to keep clear
+// of is the group's left one.
+void keepClearOfFrame(QLabel* label, int start) {
     auto* group = qobject_cast<QGroupBox*>(label->parentWidget());
     if (group == nullptr || label->text().size() < 2) {
         return;
     }
-    const int room = group->width() - kFrameAndGap - label->x();
+    const int room =
+        label->isRightToLeft() ? start + 1 - kFrameAndGap : group->width() - kFrameAndGap - start;
     QFont font = label->font();
     const auto textWidth = [&font, label] {
         return QFontMetricsF(font).horizontalAdvance(label->text());
@@ -58,8 +62,15 @@ class SizeWhenShown : public QObject {
 }  // namespace
 
 void sizeToText(QLabel* label) {
+    // A label grows and shrinks away from where its reading starts: its left
+    // edge stays, or its right edge when it reads from right to left.
+    const bool rightToLeft = label->isRightToLeft();
+    const int start = rightToLeft ? label->geometry().right() : label->x();
     label->adjustSize();
-    keepClearOfFrame(label);
+    keepClearOfFrame(label, start);
+    if (rightToLeft) {
+        label->move(start + 1 - label->width(), label->y());
+    }
 }
 
 void sizeLabelsToText(QWidget* window) {

@@ -23,6 +23,7 @@
 #include "instructionswindow.h"
 #include "keysonly.h"
 #include "labeltext.h"
+#include "mirroring.h"
 #include "spokennotice.h"
 #include "steeringkeys.h"
 #include "ui_mainwindow.h"
@@ -56,6 +57,7 @@ MainWindow::MainWindow(SoundOutput& sound, ControllerInput& controllers,
     controllers_.steer([this](quillbar::Turn turn) { FormKeyDown(turn); },
                        [this] { return ui_->RadioPlayer2->isChecked(); });
     ui_->setupUi(this);
+    mirrorStoredLayout(ui_->clientWidget, {ui_->GroupBox4});  // the cross keeps left and right
     dressOnBlack(ui_->clientArea, {ui_->LabelGameOver, ui_->LabelGameOver2, ui_->LabelGameOver3},
                  {ui_->Panel1, ui_->Panel2, ui_->Panel3});
     connectControls();

@@ -4,6 +4,7 @@
 
 #include "framedplacement.h"
 #include "labeltext.h"
+#include "mirroring.h"
 
 namespace quillbar {
 
@@ -35,6 +36,7 @@ void SmallWindow::showEvent(QShowEvent* event) {
 }
 
 void SmallWindow::adoptStoredLayout() {
+    mirrorStoredLayout(this);
     // The stored size is the outer size, frame included.
     FramedPlacement::apply(this, QRect(place_, size()), FramedPlacement::Taskbar::NoEntry);
     sizeLabelsToText(this);

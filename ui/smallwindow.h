@@ -16,7 +16,8 @@ class SmallWindow : public QWidget {
 
   protected:
     // Call once the stored layout is set up: its size is the window's outer
-    // size, frame included, and its labels size themselves to their text.
+    // size, frame included, it is mirrored when the window reads from right
+    // to left, and its labels size themselves to their text.
     void adoptStoredLayout();
     void showEvent(QShowEvent* event) override;
 

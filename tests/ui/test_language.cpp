@@ -1,10 +1,16 @@
 // Which language the game speaks: read from the environment as gettext
-// programs read it, found among the compiled-in translations, and a broken
-// translation refused with one line in the log. Then the plural forms of the
-// board's description in languages with three of them.
+// programs read it (modifiers such as @latin included), found among the
+// compiled-in translations, and a broken translation refused with one line
+// in the log. Then the font that draws each script, which way each language
+// reads, and the plural forms of the board's description in languages with
+// three of them.
 #include <QCoreApplication>
 #include <QFile>
+#include <QFont>
+#include <QGlyphRun>
+#include <QRawFont>
 #include <QTemporaryDir>
+#include <QTextLayout>
 #include <QTranslator>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -76,6 +82,12 @@ QStringList pluralForms(const QString& language, const QString& source) {
     return forms;
 }
 
+// A face's family as fontconfig knows it, in lower case and without the
+// foundry that tells apart two fonts of one name ("Nimbus Sans [urw]").
+QString familyOf(const QRawFont& face) {
+    return face.familyName().section(QStringLiteral(" ["), 0, 0).toLower();
+}
+
 quillbar::GameState boardWithRabbits(int rabbits) {
     quillbar::GameState state;
     state.snakeOne.length = 0;
@@ -141,14 +153,36 @@ class TestLanguage : public QObject {
         QTest::newRow("another territory") << QStringList{"de_AT"} << "de";
         QTest::newRow("with a modifier") << QStringList{"fr_BE.UTF-8@euro"} << "fr";
         QTest::newRow("territory that has its own") << QStringList{"pt_BR.UTF-8"} << "pt_BR";
-        QTest::newRow("territory that has none") << QStringList{"pt_PT.UTF-8"} << QString();
+        QTest::newRow("territory of the language's own") << QStringList{"pt_PT.UTF-8"} << "pt";
+        QTest::newRow("language that has a territory of its own") << QStringList{"pt"} << "pt";
+        QTest::newRow("Serbian in Latin letters") << QStringList{"sr@latin"} << "sr@latin";
+        QTest::newRow("Serbian in Latin letters, as a locale")
+            << QStringList{"sr_RS.UTF-8@latin"} << "sr@latin";
+        QTest::newRow("Serbian in Latin letters, Montenegro")
+            << QStringList{"sr_ME.UTF-8@latin"} << "sr@latin";
+        QTest::newRow("Serbian") << QStringList{"sr_RS.UTF-8"} << "sr";
+        QTest::newRow("Valencian") << QStringList{"ca@valencia"} << "ca@valencia";
+        QTest::newRow("Valencian, as a locale")
+            << QStringList{"ca_ES.UTF-8@valencia"} << "ca@valencia";
+        QTest::newRow("Catalan") << QStringList{"ca_ES.UTF-8"} << "ca";
+        QTest::newRow("a modifier the game lacks") << QStringList{"ca_ES@euro"} << "ca";
         QTest::newRow("Simplified Chinese") << QStringList{"zh_CN.UTF-8"} << "zh_CN";
-        QTest::newRow("Traditional Chinese") << QStringList{"zh_TW.UTF-8"} << QString();
+        QTest::newRow("Chinese") << QStringList{"zh"} << "zh_CN";
+        QTest::newRow("Chinese of Singapore") << QStringList{"zh_SG.UTF-8"} << "zh_CN";
+        QTest::newRow("Traditional Chinese") << QStringList{"zh_TW"} << "zh_TW";
+        QTest::newRow("Traditional Chinese, as a locale") << QStringList{"zh_TW.UTF-8"} << "zh_TW";
+        QTest::newRow("Chinese of Hong Kong") << QStringList{"zh_HK.UTF-8"} << "zh_TW";
+        QTest::newRow("Chinese of Macao") << QStringList{"zh_MO"} << "zh_TW";
         QTest::newRow("Japanese in another codeset") << QStringList{"ja_JP.eucJP"} << "ja";
-        QTest::newRow("falls back along the list") << QStringList{"eo", "sr@latin", "uk"} << "uk";
+        QTest::newRow("Arabic") << QStringList{"ar_EG.UTF-8"} << "ar";
+        QTest::newRow("Uyghur") << QStringList{"ug_CN.UTF-8"} << "ug";
+        QTest::newRow("Maithili") << QStringList{"mai_IN.UTF-8"} << "mai";
+        QTest::newRow("falls back along the list") << QStringList{"vi", "fa_IR", "uk"} << "uk";
         QTest::newRow("English in the list stops there")
-            << QStringList{"eo", "en_GB", "de"} << QString();
-        QTest::newRow("nothing the game has") << QStringList{"eo", "ko_KR.UTF-8"} << QString();
+            << QStringList{"he", "en_GB", "de"} << QString();
+        QTest::newRow("English with a modifier stops there")
+            << QStringList{"en@shaw", "de"} << QString();
+        QTest::newRow("nothing the game has") << QStringList{"vi", "th_TH.UTF-8"} << QString();
     }
 
     void firstWantedLanguageWithATranslationIsChosen() {
@@ -200,6 +234,121 @@ class TestLanguage : public QObject {
         QCOMPARE(QCoreApplication::translate("MainWindow", "Resume"), QStringLiteral("Resume"));
     }
 
+    // The letters of each script come from the font the game chose for it,
+    // one that scripts/deps.sh installs, never from whatever font the system
+    // would fall back to: Traditional Chinese from a Traditional face, not
+    // from the Simplified one's glyph forms.
+    void eachScriptIsDrawnWithItsOwnFont_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("letters");
+        QTest::addColumn<QString>("font");
+        const QString traditional = QStringLiteral("遊戲結束說");
+        QTest::newRow("Traditional Chinese") << "zh_TW" << traditional << "AR PL UMing TW";
+        QTest::newRow("Chinese of Hong Kong") << "zh_HK" << traditional << "AR PL UMing TW";
+        QTest::newRow("Simplified Chinese") << "zh_CN"
+                                            << "游戏结束说"
+                                            << "WenQuanYi Micro Hei";
+        QTest::newRow("Japanese") << "ja"
+                                  << "ゲーム終了"
+                                  << "IPAGothic";
+        QTest::newRow("Korean") << "ko"
+                                << "게임끝"
+                                << "WenQuanYi Micro Hei";
+        QTest::newRow("Arabic") << "ar"
+                                << "انتهتاللعبة"
+                                << "DejaVu Sans";
+        QTest::newRow("Uyghur") << "ug"
+                                << "ئويۇنتۈگىدى"
+                                << "DejaVu Sans";
+        QTest::newRow("Georgian") << "ka"
+                                  << "თამაში"
+                                  << "DejaVu Sans";
+        QTest::newRow("Khmer") << "km"
+                               << "ល្បែង"
+                               << "Noto Sans Khmer UI";
+        QTest::newRow("Marathi") << "mr"
+                                 << "खेळ"
+                                 << "FreeSans";
+        QTest::newRow("Maithili") << "mai"
+                                  << "खेल"
+                                  << "FreeSans";
+        QTest::newRow("Malayalam") << "ml"
+                                   << "കളി"
+                                   << "Noto Sans Malayalam UI";
+        QTest::newRow("Kazakh's own letters") << "kk"
+                                              << "әғқңөұүһ"
+                                              << "Nimbus Sans";
+        QTest::newRow("Greek") << "el"
+                               << "Παιχνίδι"
+                               << "Liberation Sans";
+        QTest::newRow("Cyrillic") << "bg"
+                                  << "Играта"
+                                  << "Liberation Sans";
+    }
+
+    void eachScriptIsDrawnWithItsOwnFont() {
+        QFETCH(QString, language);
+        QFETCH(QString, letters);
+        QFETCH(QString, font);
+        substituteFonts(language);
+        // Qt keeps the fonts it has found for a family at a size: each row
+        // asks for a size of its own, so that it meets its language's
+        // stand-ins.
+        static int size = 11;
+        QFont layoutFont(QStringLiteral("MS Sans Serif"));
+        layoutFont.setPixelSize(size++);
+        QTextLayout layout(letters, layoutFont);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        QStringList drawnWith;
+        for (const QGlyphRun& run : layout.glyphRuns()) {
+            QVERIFY(!run.glyphIndexes().contains(0));  // no empty box
+            drawnWith << familyOf(run.rawFont());
+        }
+        substituteFonts(QString());
+        drawnWith.removeDuplicates();
+        QCOMPARE(drawnWith, QStringList{font.toLower()});
+    }
+
+    void languageReadsInItsDirection_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::newRow("English") << QString() << Qt::LeftToRight;
+        QTest::newRow("Arabic") << "ar" << Qt::RightToLeft;
+        QTest::newRow("Uyghur") << "ug" << Qt::RightToLeft;
+        QTest::newRow("Hebrew, which the game lacks") << "he" << Qt::RightToLeft;
+        QTest::newRow("German") << "de" << Qt::LeftToRight;
+        QTest::newRow("Serbian in Latin letters") << "sr@latin" << Qt::LeftToRight;
+        QTest::newRow("Traditional Chinese") << "zh_TW" << Qt::LeftToRight;
+        QTest::newRow("Kazakh") << "kk" << Qt::LeftToRight;
+    }
+
+    void languageReadsInItsDirection() {
+        QFETCH(QString, language);
+        QFETCH(Qt::LayoutDirection, direction);
+        QCOMPARE(readingDirection(language), direction);
+    }
+
+    // The language installed is known by the name it was chosen by, modifier
+    // and all, whatever its file calls itself.
+    void installedLanguageKeepsItsModifier_data() {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("Serbian in Latin letters") << "sr@latin";
+        QTest::newRow("Valencian") << "ca@valencia";
+        QTest::newRow("Traditional Chinese") << "zh_TW";
+    }
+
+    void installedLanguageKeepsItsModifier() {
+        QFETCH(QString, language);
+        QVERIFY(installLanguage(*QCoreApplication::instance(), language));
+        const QString installed = installedLanguage(*QCoreApplication::instance());
+        for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+            delete translator;  // leaves the application's list
+        }
+        QCOMPARE(installed, language);
+    }
+
     // A language whose translator gave three plural forms uses each where the
     // language's rule says: Polish and Russian differ at 21.
     void boardCountsUseTheLanguagesPluralForms_data() {
@@ -233,5 +382,5 @@ class TestLanguage : public QObject {
     }
 };
 
-QTEST_GUILESS_MAIN(TestLanguage)
+QTEST_MAIN(TestLanguage)
 #include "test_language.moc"

@@ -4,14 +4,21 @@
 // box clear of the frame line, inside what it lies on, and runs into no other
 // control; a button's, radio button's and group box's caption is not cut.
 // Under the pseudo-translation every text a player reads must be translated.
+// Every character is drawn by the fonts the game chose for the language, and
+// a right-to-left language's windows are the mirror images of the same
+// windows read from left to right, the board's picture and the Player 2
+// Controls cross excepted.
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QGlyphRun>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -20,17 +27,21 @@
 #include <QSlider>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
+#include <QStyleOptionSlider>
 #include <QTextLayout>
 #include <QtTest>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <utility>
 #include <vector>
 
 #include "aboutwindow.h"
 #include "application.h"
+#include "boardview.h"
 #include "fakeservices.h"
+#include "game_test_access.h"
 #include "highscorewindow.h"
 #include "instructionswindow.h"
 #include "language.h"
@@ -118,12 +129,30 @@ QList<QWidget*> obstacles(QWidget* window) {
 }
 
 // Where a label's letters are, in the label: the line as the label lays it
-// out, and in it the ink of the letters.
+// out, and in it the ink of each letter, from the face that draws it. A
+// face that stands in for characters the label's font lacks may reach
+// higher and lower than that font, and the line's baseline moves down with
+// it.
 QRect inkOf(const QLabel* label) {
-    const QFontMetrics metrics(label->font());
-    const QString text = label->text();
-    const QRect line = metrics.boundingRect(label->contentsRect(), int(label->alignment()), text);
-    return metrics.tightBoundingRect(text).translated(line.left(), line.top() + metrics.ascent());
+    QTextLayout layout(label->text(), label->font());
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    QRectF ink;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        const QRawFont face = run.rawFont();
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> places = run.positions();
+        for (qsizetype i = 0; i < glyphs.size(); ++i) {
+            ink |= face.boundingRect(glyphs.at(i)).translated(places.at(i));
+        }
+    }
+    const QRect placed = QStyle::alignedRect(
+        label->layoutDirection(), label->alignment(),
+        QSize(qCeil(line.naturalTextWidth()), qCeil(line.height())), label->contentsRect());
+    // A pixel shows a letter where the letter covers at least half of it;
+    // less is the faint edge of the smoothing.
+    return ink.translated(placed.topLeft()).adjusted(0.5, 0.5, -0.5, -0.5).toAlignedRect();
 }
 
 // The ink of a label's letters that shows, in its window.
@@ -167,7 +196,11 @@ QStringList labelFaults(QLabel* label, const QList<QWidget*>& others) {
         const QRect taken =
             otherLabel != nullptr && !otherLabel->text().isEmpty() ? shownInk(otherLabel) : place;
         if (taken.intersects(shown)) {
-            faults << describe(label, text) + QStringLiteral(" runs into ") + other->objectName();
+            const QRect overlap = taken & shown;
+            faults << describe(label, text) + QStringLiteral(" runs into ") + other->objectName() +
+                          QStringLiteral(" (%1 x %2 pixels)")
+                              .arg(overlap.width())
+                              .arg(overlap.height());
         }
     }
     return faults;
@@ -212,17 +245,40 @@ QStringList captionFaults(QWidget* widget, const QString& caption) {
     return {};
 }
 
+// A face's family as fontconfig knows it, in lower case and without the
+// foundry that tells apart two fonts of one name ("Nimbus Sans [urw]").
+QString familyOf(const QString& family) {
+    return family.section(QStringLiteral(" ["), 0, 0).toLower();
+}
+
 // A text whose characters the fonts lack shows empty boxes: the font that
 // Qt picks for each run of the text (the widget's font, its stand-ins, or a
-// fallback for the script) has no glyph for them.
+// fallback for the script) has no glyph for them. And every run comes from
+// the font or one of the stand-ins the game chose for the language, fonts
+// that scripts/deps.sh installs, never from whatever else the machine has.
 QStringList glyphFaults(const QString& where, const QFont& font, const QString& text) {
     QTextLayout layout(text, font);
     layout.beginLayout();
     layout.createLine();
     layout.endLayout();
+    // A family's name as the face gives it, which may be in the language
+    // of the locale ("IPAゴシック" for IPAGothic under Japanese).
+    QStringList chosen{familyOf(font.family())};
+    for (const QString& standIn : QFont::substitutes(font.family())) {
+        chosen << familyOf(standIn);
+        if (QFontDatabase::hasFamily(standIn)) {
+            chosen << familyOf(QFontInfo(QFont(standIn)).family());
+        }
+    }
     for (const QGlyphRun& run : layout.glyphRuns()) {
+        const QString family = run.rawFont().familyName();
         if (run.glyphIndexes().contains(0)) {
-            return {where + QStringLiteral(" shows empty boxes in ") + run.rawFont().familyName()};
+            return {where + QStringLiteral(" shows empty boxes in ") + family};
+        }
+        if (!chosen.contains(familyOf(family))) {
+            return {where + QStringLiteral(" is drawn in ") + family +
+                    QStringLiteral(", not in the fonts chosen for it: ") +
+                    chosen.join(QStringLiteral(", "))};
         }
     }
     return {};
@@ -306,6 +362,181 @@ QStringList untranslated(QWidget* window) {
     return found;
 }
 
+// How far a control may lie from the mirror image of its place.
+constexpr int kPlaceSlack = 2;
+// The Player 2 Controls cross: it moves with its panel, but its buttons keep
+// their directions, the Left one on the left.
+const QStringList kKeptAsStored{"GroupBox4"};
+
+bool insideKeptControl(const QWidget* widget) {
+    if (qobject_cast<const MainWindow*>(widget->window()) == nullptr) {
+        return false;
+    }
+    for (const QWidget* up = widget->parentWidget(); up != nullptr; up = up->parentWidget()) {
+        if (kKeptAsStored.contains(up->objectName())) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The controls of WINDOW itself, not of the windows it owns.
+QList<QWidget*> controlsOf(QWidget* window, const QString& name = {}) {
+    QList<QWidget*> controls;
+    for (QWidget* widget : window->findChildren<QWidget*>(name)) {
+        if (!widget->isWindow() && widget->window() == window) {
+            controls << widget;
+        }
+    }
+    return controls;
+}
+
+QString describePlace(const QRect& place) {
+    return QStringLiteral("%1,%2 %3x%4")
+        .arg(place.x())
+        .arg(place.y())
+        .arg(place.width())
+        .arg(place.height());
+}
+
+// Where the controls of WINDOW (read from right to left) lie apart from the
+// mirror image of their twins' places in LEFT_TO_RIGHT, the same window read
+// from left to right: each control's place in its parent mirrored, except
+// inside the cross.
+QStringList mirrorFaults(QWidget* window, QWidget* leftToRight) {
+    QStringList faults;
+    for (QWidget* twin : controlsOf(leftToRight)) {
+        if (twin->objectName().isEmpty() || !twin->isVisibleTo(leftToRight)) {
+            continue;
+        }
+        const QList<QWidget*> found = controlsOf(window, twin->objectName());
+        if (found.size() != 1) {
+            faults << twin->objectName() + QStringLiteral(" is not there once");
+            continue;
+        }
+        const QWidget* control = found.first();
+        const QRect stored = twin->geometry();
+        const int parentWidth = twin->parentWidget()->width();
+        const QRect expected(
+            insideKeptControl(twin) ? stored.x() : parentWidth - stored.x() - stored.width(),
+            stored.y(), stored.width(), stored.height());
+        const QRect place = control->geometry();
+        const QPoint off = place.topLeft() - expected.topLeft();
+        const QPoint sizeOff = place.bottomRight() - expected.bottomRight();
+        if (std::max({std::abs(off.x()), std::abs(off.y()), std::abs(sizeOff.x()),
+                      std::abs(sizeOff.y())}) > kPlaceSlack ||
+            control->parentWidget()->width() != parentWidth) {
+            faults << QStringLiteral("%1 at %2, not at %3")
+                          .arg(control->objectName(), describePlace(place),
+                               describePlace(expected));
+        }
+    }
+    return faults;
+}
+
+// The side (left or right) of WIDGET on which each of its texts and
+// controls starts: a label's and an edit box's text, a radio button's
+// circle, a group box's caption, the level slider's lowest level and the
+// menu bar's first menu.
+enum class Side { Left, Right };
+
+// Whether PART of WIDGET starts on SIDE: within the widget's first quarter
+// from that side (a caption may be about as wide as its group box).
+bool startsOn(Side side, const QRect& part, const QWidget* widget) {
+    const int reach = widget->width() / 4;
+    return side == Side::Left ? part.left() <= reach : widget->width() - 1 - part.right() <= reach;
+}
+
+bool startsOn(Side side, Qt::Alignment alignment, const QWidget* widget) {
+    const bool right =
+        (QStyle::visualAlignment(widget->layoutDirection(), alignment) & Qt::AlignRight) != 0;
+    return right == (side == Side::Right);
+}
+
+// Whether an edit box's text starts on SIDE, as it shows: an edit box lays
+// its text out in the text's own direction whatever its alignment says.
+bool startsOn(Side side, QLineEdit* edit) {
+    const QImage shown = edit->grab().toImage();
+    int left = shown.width();
+    int right = -1;
+    for (int y = 2; y < shown.height() - 2; ++y) {
+        for (int x = 2; x < shown.width() - 2; ++x) {
+            if (qGray(shown.pixel(x, y)) < 128) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    }
+    return startsOn(side, QRect(QPoint(left, 0), QPoint(right, 0)), edit);
+}
+
+QStringList sideFaults(QWidget* window, Side start) {
+    QStringList faults;
+    const auto check = [&faults](const QWidget* widget, bool startsOnTheSide, const char* what) {
+        if (!startsOnTheSide) {
+            faults << widget->objectName() + QStringLiteral(": ") + QLatin1String(what) +
+                          QStringLiteral(" on the wrong side");
+        }
+    };
+    for (QWidget* widget : controlsOf(window)) {
+        if (!widget->isVisibleTo(window)) {
+            continue;
+        }
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            check(label, startsOn(start, label->alignment(), label), "text");
+        } else if (auto* edit = qobject_cast<QLineEdit*>(widget);
+                   edit != nullptr && !edit->text().isEmpty()) {
+            check(edit, startsOn(start, edit), "text");
+        } else if (auto* radio = qobject_cast<QRadioButton*>(widget)) {
+            QStyleOptionButton option;
+            option.initFrom(radio);
+            check(radio,
+                  startsOn(start,
+                           radio->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option,
+                                                          radio),
+                           radio),
+                  "circle");
+        } else if (auto* group = qobject_cast<QGroupBox*>(widget);
+                   group != nullptr && !group->title().isEmpty()) {
+            QStyleOptionGroupBox option;
+            option.initFrom(group);
+            option.text = group->title();
+            option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+            check(group,
+                  startsOn(start,
+                           group->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                          QStyle::SC_GroupBoxLabel, group),
+                           group),
+                  "caption");
+        } else if (auto* slider = qobject_cast<QSlider*>(widget)) {
+            const int level = slider->value();
+            slider->setValue(slider->minimum());
+            // The option as the slider gives it to its style: a slider read
+            // from right to left is drawn upside down, not mirrored.
+            QStyleOptionSlider option;
+            option.initFrom(slider);
+            option.direction = Qt::LeftToRight;
+            option.minimum = slider->minimum();
+            option.maximum = slider->maximum();
+            option.sliderPosition = slider->minimum();
+            option.sliderValue = slider->minimum();
+            option.orientation = slider->orientation();
+            option.upsideDown = slider->invertedAppearance() != slider->isRightToLeft();
+            check(slider,
+                  startsOn(start,
+                           slider->style()->subControlRect(QStyle::CC_Slider, &option,
+                                                           QStyle::SC_SliderHandle, slider),
+                           slider),
+                  "lowest level");
+            slider->setValue(level);
+        } else if (auto* bar = qobject_cast<QMenuBar*>(widget)) {
+            check(bar, startsOn(start, bar->actionGeometry(bar->actions().constFirst()), bar),
+                  "first menu");
+        }
+    }
+    return faults;
+}
+
 }  // namespace
 
 class TestTranslatedLayout : public QObject {
@@ -314,7 +545,48 @@ class TestTranslatedLayout : public QObject {
     FakeSound sound_;
     NoControllers controllers_;
     std::unique_ptr<MainWindow> window_;
+    // The same windows read from left to right, for a right-to-left language.
+    std::unique_ptr<MainWindow> leftToRight_;
     QString language_;  // as the test was registered: "en", "pseudo", "de" ...
+
+    // Whether the language reads from right to left, as Qt's locale data
+    // (the Unicode consortium's) says.
+    bool rightToLeft() const {
+        return QLocale(language_.section(QLatin1Char('@'), 0, 0)).textDirection() ==
+               Qt::RightToLeft;
+    }
+
+    // The windows as they would be read from left to right in the language:
+    // made while the application reads that way, and kept so.
+    MainWindow* leftToRightWindows() {
+        if (leftToRight_ == nullptr) {
+            QApplication::setLayoutDirection(Qt::LeftToRight);
+            leftToRight_ = createMainWindow(sound_, controllers_);
+            std::vector<QWidget*> windows{leftToRight_.get(), leftToRight_->aboutWindow(),
+                                          leftToRight_->instructionsWindow(),
+                                          leftToRight_->highScoreWindow()};
+            for (QWidget* window : windows) {
+                window->setLayoutDirection(Qt::LeftToRight);
+            }
+            QApplication::setLayoutDirection(Qt::RightToLeft);
+        }
+        return leftToRight_.get();
+    }
+
+    // The window of that name among the main window and the three it makes.
+    static QWidget* windowNamed(MainWindow* main, const QString& name) {
+        if (name == QLatin1String("about")) {
+            return main->aboutWindow();
+        }
+        if (name == QLatin1String("instructions")) {
+            return main->instructionsWindow();
+        }
+        if (name == QLatin1String("high score")) {
+            main->highScoreWindow()->setScore(9999);
+            return main->highScoreWindow();
+        }
+        return main;
+    }
 
     // Saves what the window shows when the test is asked to (for looking at
     // the layouts by eye): QUILLBAR_LAYOUT_SHOTS=FOLDER.
@@ -363,11 +635,14 @@ class TestTranslatedLayout : public QObject {
         if (language_ == QLatin1String("pseudo")) {
             const QFileInfo pseudo(QStringLiteral(QUILLBAR_PSEUDO_QM));
             QVERIFY(installLanguage(*qApp, QStringLiteral("pseudo"), pseudo.absolutePath()));
+            dressForLanguage(*qApp);
         } else if (const QString drafts = qEnvironmentVariable("QUILLBAR_LAYOUT_QM_DIR");
                    !drafts.isEmpty()) {
             // A translator's draft, compiled into DRAFTS/quillbar_LANG.qm by
-            // lrelease, tried without building the game again.
+            // lrelease, tried without building the game again, with the
+            // language's fonts and direction.
             QVERIFY(installLanguage(*qApp, language_, drafts));
+            dressForLanguage(*qApp);
         } else if (language_ == QLatin1String("en")) {
             QCOMPARE(installedLanguage(*qApp), QString());
         } else {
@@ -378,7 +653,10 @@ class TestTranslatedLayout : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     }
 
-    void cleanupTestCase() { window_.reset(); }
+    void cleanupTestCase() {
+        leftToRight_.reset();
+        window_.reset();
+    }
 
     void mainWindowFits() { checkWindow(window_.get(), "main"); }
 
@@ -404,6 +682,141 @@ class TestTranslatedLayout : public QObject {
             expectFit(captionFaults(pause, pause->text()));
         }
         pause->setText(before);
+    }
+
+    // The language reads in its own direction, and the game's windows with
+    // it: right to left, the board on the right of the panels.
+    void windowsReadInTheLanguagesDirection() {
+        QCOMPARE(QApplication::layoutDirection(),
+                 rightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+        const QWidget* board = window_->board();
+        const auto* panel = window_->findChild<QWidget*>(QStringLiteral("GroupBox1"));
+        QVERIFY(panel != nullptr);
+        const int boardMiddle = board->mapTo(window_.get(), board->rect().center()).x();
+        const int panelMiddle = panel->mapTo(window_.get(), panel->rect().center()).x();
+        QCOMPARE(boardMiddle > panelMiddle, rightToLeft());
+    }
+
+    // Texts start on the side the language reads from, and so do the radio
+    // buttons' circles, the group boxes' captions, the level slider's lowest
+    // level and the menu bar's menus.
+    void controlsStartOnTheReadingSide_data() {
+        QTest::addColumn<QString>("window");
+        for (const char* window : {"main", "about", "instructions", "high score"}) {
+            QTest::newRow(window) << QString::fromLatin1(window);
+        }
+    }
+
+    void controlsStartOnTheReadingSide() {
+        QFETCH(QString, window);
+        QWidget* shown = windowNamed(window_.get(), window);
+        shown->show();
+        QVERIFY(QTest::qWaitForWindowExposed(shown));
+        const QStringList faults = sideFaults(shown, rightToLeft() ? Side::Right : Side::Left);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // Right to left, each window is the mirror image of itself read from
+    // left to right: every control at the mirror image of its place, within
+    // a pixel or two; the Player 2 Controls cross moves with its panel and
+    // keeps its buttons' directions.
+    void windowsAreMirroredRightToLeft_data() { controlsStartOnTheReadingSide_data(); }
+
+    void windowsAreMirroredRightToLeft() {
+        if (!rightToLeft()) {
+            QSKIP("the language reads from left to right: the stored layout as it is");
+        }
+        QFETCH(QString, window);
+        QWidget* mirrored = windowNamed(window_.get(), window);
+        QWidget* leftToRight = windowNamed(leftToRightWindows(), window);
+        const char* const gameOver[] = {"LabelGameOver", "LabelGameOver2", "LabelGameOver3"};
+        for (QWidget* shown : {mirrored, leftToRight}) {
+            shown->show();
+            QVERIFY(QTest::qWaitForWindowExposed(shown));
+            for (const char* name : gameOver) {
+                if (auto* label = shown->findChild<QLabel*>(QLatin1String(name))) {
+                    label->show();
+                }
+            }
+        }
+        const QStringList faults = mirrorFaults(mirrored, leftToRight);
+        for (QWidget* shown : {mirrored, leftToRight}) {
+            for (const char* name : gameOver) {
+                if (auto* label = shown->findChild<QLabel*>(QLatin1String(name))) {
+                    label->hide();
+                }
+            }
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // A window that its frame makes narrower than its stored size (the
+    // window manager's frame takes its width from the stored outer size)
+    // stays mirrored in the width it has.
+    void windowNarrowedByItsFrameStaysMirrored() {
+        if (!rightToLeft()) {
+            QSKIP("the language reads from left to right: the stored layout as it is");
+        }
+        QWidget* mirrored = window_->instructionsWindow();
+        QWidget* leftToRight = leftToRightWindows()->instructionsWindow();
+        const QSize stored = mirrored->size();
+        for (QWidget* window : {mirrored, leftToRight}) {
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            window->resize(stored - QSize(8, 30));
+        }
+        const QStringList faults = mirrorFaults(mirrored, leftToRight);
+        for (QWidget* window : {mirrored, leftToRight}) {
+            window->resize(stored);
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // The About picture comes back to its place when the window closes: its
+    // mirrored place, right to left.
+    void aboutPictureReturnsToItsMirroredPlace() {
+        if (!rightToLeft()) {
+            QSKIP("the language reads from left to right: the stored layout as it is");
+        }
+        QWidget* mirrored = window_->aboutWindow();
+        QWidget* leftToRight = leftToRightWindows()->aboutWindow();
+        for (QWidget* about : {mirrored, leftToRight}) {
+            about->show();
+            QVERIFY(QTest::qWaitForWindowExposed(about));
+            auto* picture = about->findChild<QWidget*>(QStringLiteral("ImageSnake"));
+            picture->move(picture->x(), 0);  // as the scroll leaves it, part way
+            about->close();
+        }
+        const QStringList faults = mirrorFaults(mirrored, leftToRight);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // The game itself is never mirrored: the board's picture (its mazes and
+    // snakes) is the same in every language, a wall in the top-left cell in
+    // the top-left corner.
+    void boardPictureIsNeverMirrored() {
+        std::vector<MainWindow*> windows{window_.get()};
+        if (rightToLeft()) {
+            windows.push_back(leftToRightWindows());
+        }
+        std::vector<QImage> shown;
+        for (MainWindow* main : windows) {
+            quillbar::Board& board = quillbar::GameTestAccess(main->game()).state().board;
+            const quillbar::Board before = board;
+            board = quillbar::Board{};
+            board[0][0] = quillbar::CellMaze;
+            board[1][0] = quillbar::CellMaze;
+            board[0][1] = quillbar::CellSnakeOne;
+            main->drawBoard();
+            shown.push_back(main->board()->grab().toImage());
+            board = before;
+            main->drawBoard();
+        }
+        const int middle = BoardView::kCellSize / 2;
+        const int last = quillbar::kBoardSize * BoardView::kCellSize - middle;
+        QCOMPARE(QColor(shown.front().pixel(middle, middle)), QColor(0, 0, 128));
+        QCOMPARE(QColor(shown.front().pixel(last, middle)), QColor(192, 192, 192));
+        QVERIFY(shown.front() == shown.back());
     }
 
     void menuAccessKeysDiffer() {

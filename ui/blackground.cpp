@@ -3,11 +3,14 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QStyleOptionGroupBox>
+
+#include <algorithm>
 
 namespace quillbar {
 
@@ -40,6 +43,28 @@ class BlackFill : public QObject {
         return false;
     }
 };
+
+// Whether only the black ground lies under a control of the ground, and at
+// most the inside of a panel it stands in: every other control it overlaps
+// is a panel whose frame and caption keep clear of it.
+bool standsOnBlackAlone(const QWidget* control, const QWidget* ground) {
+    const QRect place(control->mapTo(ground, QPoint(0, 0)), control->size());
+    const auto others = ground->findChildren<QWidget*>();
+    return std::none_of(others.begin(), others.end(), [&](const QWidget* other) {
+        if (other == control || control->isAncestorOf(other)) {
+            return false;
+        }
+        const QRect otherPlace(other->mapTo(ground, QPoint(0, 0)), other->size());
+        if (!otherPlace.intersects(place)) {
+            return false;
+        }
+        const auto* box = qobject_cast<const QGroupBox*>(other);
+        const QRect inside = box == nullptr
+                                 ? QRect()
+                                 : otherPlace.adjusted(1, 2 * box->fontMetrics().height(), -1, -1);
+        return !inside.contains(place);
+    });
+}
 
 void fillWith(QWidget* widget, const QColor& colour) {
     setColour(widget, widget->backgroundRole(), colour);
@@ -143,6 +168,15 @@ void dressOnBlack(QScrollArea* area, std::initializer_list<QLabel*> gameOverLabe
     }
     for (QRadioButton* radio : ground->findChildren<QRadioButton*>()) {
         radio->setStyle(style);
+    }
+    // A field in a panel that nothing else reaches into stands on the
+    // black alone: it paints that black itself, so a number that changes at
+    // every step repaints the field and not the panel and ground behind it.
+    for (QLineEdit* edit : ground->findChildren<QLineEdit*>()) {
+        if (standsOnBlackAlone(edit, ground)) {
+            edit->setAttribute(Qt::WA_OpaquePaintEvent);
+            edit->installEventFilter(black);
+        }
     }
     for (QLabel* label : gameOverLabels) {
         QFont font = label->font();

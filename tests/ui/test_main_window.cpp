@@ -1,7 +1,9 @@
 // The main window on the offscreen platform: commands, keys, level, Help
 // menu, the board's pixels and the error report.
+#include <qpa/qplatformbackingstore.h>
 #include <QAction>
 #include <QApplication>
+#include <QBackingStore>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -349,6 +351,41 @@ class TestMainWindow : public QObject {
         QCOMPARE(text("EditTime"), QStringLiteral("1"));
         QCOMPARE(state().timeOne, 1);
         QVERIFY(stepTimer()->isActive());
+    }
+
+    // Steps repaint only what they change: the board's cells and the fields
+    // whose numbers changed. What the window then shows on the screen is
+    // what painting it whole shows, pixel for pixel: the board as its
+    // surface holds it, each field and its surroundings as a paint of that
+    // part of the window shows them.
+    void stepsShowWhatAWholePaintShows() {
+        QTest::mouseClick(control<QPushButton>("ButtonBegin"), Qt::LeftButton);
+        QBackingStore* screen = main().backingStore();
+        QVERIFY(screen != nullptr && screen->handle() != nullptr);
+        BoardView* view = main().board();
+        const QRect board(view->mapTo(&main(), QPoint(0, 0)), view->size());
+        for (int step = 0; step < 12; ++step) {
+            QTest::mouseClick(control<QPushButton>("ButtonStep"), Qt::LeftButton);
+            QCoreApplication::processEvents();
+            const QImage shown = screen->handle()->toImage().copy();
+            QVERIFY(shown.rect().contains(board));
+            QVERIFY2(shown.copy(board) ==
+                         view->surface().copy(view->rect()).convertToFormat(shown.format()),
+                     qPrintable(QStringLiteral("the board after step %1").arg(step + 1)));
+            for (const QLineEdit* field : main().findChildren<QLineEdit*>()) {
+                if (field->size().isEmpty()) {
+                    continue;  // the steering keys' sink shows nothing
+                }
+                const QRect around = QRect(field->mapTo(&main(), QPoint(0, 0)), field->size())
+                                         .adjusted(-3, -3, 3, 3);
+                QVERIFY(!around.intersects(board));  // a paint of the board would clear it
+                const QImage whole = main().grab(around).toImage().convertToFormat(shown.format());
+                QVERIFY2(
+                    shown.copy(around) == whole,
+                    qPrintable(
+                        QStringLiteral("%1 after step %2").arg(field->objectName()).arg(step + 1)));
+            }
+        }
     }
 
     void player2ButtonsSteerTheSecondSnake_data() {

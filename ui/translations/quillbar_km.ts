@@ -414,7 +414,7 @@ Qt&apos;s own options (-platform, -style, -display and the others) are accepted 
     </message>
     <message>
         <source>Select Game Level(1-10):</source>
-        <translation>កំណត់ភាពលំបាក (1-10)៖</translation>
+        <translation>កំណត់ភាពលំបាក 1-10៖</translation>
     </message>
     <message>
         <source>  Mazes  </source>

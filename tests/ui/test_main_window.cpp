@@ -742,7 +742,9 @@ class TestMainWindow : public QObject {
             // A few cells change at each step, as a game changes them.
             const int changes = random.bounded(1, 6);
             for (int i = 0; i < changes; ++i) {
-                board[random.bounded(25)][random.bounded(25)] = random.bounded(6);
+                const auto x = static_cast<std::size_t>(random.bounded(25));
+                const auto y = static_cast<std::size_t>(random.bounded(25));
+                board[x][y] = random.bounded(6);
             }
             if (drawing % 50 == 49) {
                 // The window system lost part of the view: clear, then draw.

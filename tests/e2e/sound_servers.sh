@@ -40,9 +40,18 @@ start_pipewire() {
     wait_for_sound_server
     # A null sink; PipeWire's nodes do not suspend while they are in use,
     # and the driver opens its stream long before the first sound.
-    pactl load-module module-null-sink sink_name=quillbar_sink >/dev/null
+    # pipewire-pulse may answer before it can load modules (it then says
+    # "Not supported"): asked again until the sink is there.
+    wait_for null_sink_made || fail "PipeWire made no null sink"
     pactl set-default-sink quillbar_sink
     wait_for default_sink_is quillbar_sink || fail "PipeWire made no null sink"
+}
+
+null_sink_made() {
+    if ! pactl list short sinks | grep -q quillbar_sink; then
+        pactl load-module module-null-sink sink_name=quillbar_sink >/dev/null
+    fi
+    pactl list short sinks | grep -q quillbar_sink
 }
 
 default_sink_is() {

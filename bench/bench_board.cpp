@@ -20,10 +20,10 @@ quillbar::Board boardWithPictures(int pictures) {
     for (auto& column : board) {
         for (auto& cell : column) {
             if (placed < pictures) {
-                cell = placed % 2 == 0 ? quillbar::CellFood : quillbar::CellPoison;
+                cell = placed % 2 == 0 ? quillbar::CellKind::Food : quillbar::CellKind::Poison;
                 ++placed;
             } else {
-                cell = placed++ % 3 == 0 ? quillbar::CellSnakeOne : quillbar::CellEmpty;
+                cell = placed++ % 3 == 0 ? quillbar::CellKind::SnakeOne : quillbar::CellKind::Empty;
             }
         }
     }
@@ -35,9 +35,9 @@ quillbar::Board boardWithPictures(int pictures) {
 quillbar::Board fullOfSnake() {
     quillbar::Board board{};
     for (auto& column : board) {
-        column.fill(quillbar::CellSnakeOne);
+        column.fill(quillbar::CellKind::SnakeOne);
     }
-    board[0][0] = quillbar::CellFood;
+    board[0][0] = quillbar::CellKind::Food;
     return board;
 }
 

@@ -81,8 +81,9 @@ void BM_GameStep(benchmark::State& state, Opponent opponent) {
     game.changeLevel(5);
     game.startGame();
     KeyPicker keys;
-    static constexpr quillbar::Direction kTurns[] = {quillbar::DirUp, quillbar::DirRight,
-                                                     quillbar::DirDown, quillbar::DirLeft};
+    static constexpr quillbar::Direction kTurns[] = {
+        quillbar::Direction::Up, quillbar::Direction::Right, quillbar::Direction::Down,
+        quillbar::Direction::Left};
     std::int64_t games = 1;
 
     for (auto _ : state) {
@@ -128,7 +129,7 @@ void BM_CrowdedPlacement(benchmark::State& state) {
     std::int32_t cell = 0;
     for (auto& column : crowded) {
         for (auto& kind : column) {
-            kind = cell++ < free ? quillbar::CellEmpty : quillbar::CellSnakeOne;
+            kind = cell++ < free ? quillbar::CellKind::Empty : quillbar::CellKind::SnakeOne;
         }
     }
     for (auto _ : state) {

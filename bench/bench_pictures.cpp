@@ -153,7 +153,7 @@ struct Prepared {
 
 quillbar::Board boardWithFood() {
     quillbar::Board board{};
-    board[3][7] = quillbar::CellFood;
+    board[3][7] = quillbar::CellKind::Food;
     return board;
 }
 

@@ -52,6 +52,10 @@ constexpr int kSide = 25;  // cells across the board
 // The d-pad's buttons in the pad's mapping.
 enum Button { kNone = -1, kUp = 0, kRight = 1 };
 
+quillbar::Direction directionOf(Button button) {
+    return button == kUp ? quillbar::Direction::Up : quillbar::Direction::Right;
+}
+
 // Watches the board's repaints; at each step it decides the next move and
 // holds the button for it down (and the other up), so that each turn is one
 // press.
@@ -126,12 +130,12 @@ class Sweep : public QObject {
             return;
         }
         if (held_ != kNone) {
-            pad_.release(held_);
+            pad_.release(directionOf(held_));
         }
         if (wanted == held_) {
             held_ = kNone;
         } else {
-            pad_.press(wanted);
+            pad_.press(directionOf(wanted));
             held_ = wanted;
         }
     }

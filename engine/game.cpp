@@ -13,44 +13,33 @@ bool onBoard(std::int32_t x, std::int32_t y) {
     return x >= 0 && x <= kLastCell && y >= 0 && y <= kLastCell;
 }
 
-std::int32_t opposite(std::int32_t direction) {
-    std::int32_t result = direction + 2;
-    if (result > 3) {
-        result -= 4;
-    }
-    return result;
-}
-
 // A heading straight back is replaced by the heading of the last move.
 void applyReversalGuard(SnakeState& snake) {
     snake.direction = nextHeading(snake);
 }
 
 // One cell in the given heading, re-entering on the far side of the board.
-// Any other value leaves the head where it is.
-void moveHead(SnakeState& snake, std::int32_t direction) {
+void moveHead(SnakeState& snake, Direction direction) {
     switch (direction) {
-        case DirUp:
+        case Direction::Up:
             if (--snake.headY < 0) {
                 snake.headY = kLastCell;
             }
             break;
-        case DirRight:
+        case Direction::Right:
             if (++snake.headX > kLastCell) {
                 snake.headX = 0;
             }
             break;
-        case DirDown:
+        case Direction::Down:
             if (++snake.headY > kLastCell) {
                 snake.headY = 0;
             }
             break;
-        case DirLeft:
+        case Direction::Left:
             if (--snake.headX < 0) {
                 snake.headX = kLastCell;
             }
-            break;
-        default:
             break;
     }
 }
@@ -70,7 +59,7 @@ bool hasSecondSnake(Opponent opponent) {
 
 }  // namespace
 
-std::int32_t nextHeading(const SnakeState& snake) {
+Direction nextHeading(const SnakeState& snake) {
     return snake.prevDirection == opposite(snake.direction) ? snake.prevDirection : snake.direction;
 }
 
@@ -114,7 +103,8 @@ void Game::startGame() {
 void Game::clearBoard() {
     for (std::int32_t x = 0; x < kBoardSize; ++x) {
         for (std::int32_t y = 0; y < kBoardSize; ++y) {
-            state_.board[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] = CellEmpty;
+            state_.board[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] =
+                CellKind::Empty;
         }
     }
     state_.snakeOne.bodyX.fill(-1);
@@ -123,11 +113,12 @@ void Game::clearBoard() {
 }
 
 void Game::placeFood() {
-    place(state_.foodPerPlacement, CellFood, CellPoison, state_.foodX, state_.foodY);
+    place(state_.foodPerPlacement, CellKind::Food, CellKind::Poison, state_.foodX, state_.foodY);
 }
 
 void Game::placePoison() {
-    place(state_.poisonPerPlacement, CellPoison, CellFood, state_.poisonX, state_.poisonY);
+    place(state_.poisonPerPlacement, CellKind::Poison, CellKind::Food, state_.poisonX,
+          state_.poisonY);
 }
 
 // Each attempt draws x, then y. A cell holding the first snake, a wall or the
@@ -144,12 +135,12 @@ void Game::place(std::int32_t count, CellKind kind, CellKind otherItem, std::int
     if (count <= 0) {
         return;
     }
-    auto rejects = [otherItem](std::int32_t cell) {
-        return cell == CellSnakeOne || cell == otherItem || cell == CellMaze;
+    auto rejects = [otherItem](CellKind cell) {
+        return cell == CellKind::SnakeOne || cell == otherItem || cell == CellKind::Maze;
     };
     std::int64_t rejecting = 0;
     for (const auto& column : state_.board) {
-        for (std::int32_t cell : column) {
+        for (const CellKind cell : column) {
             rejecting += rejects(cell) ? 1 : 0;
         }
     }
@@ -191,17 +182,17 @@ void Game::place(std::int32_t count, CellKind kind, CellKind otherItem, std::int
 
 void Game::initSnakeOne() {
     SnakeState& snake = state_.snakeOne;
-    snake.prevDirection = DirRight;
-    snake.direction = randomInt(2) == 0 ? DirUp : DirDown;
-    layOutSnake(snake, 11, 5, CellSnakeOne);
+    snake.prevDirection = Direction::Right;
+    snake.direction = randomInt(2) == 0 ? Direction::Up : Direction::Down;
+    layOutSnake(snake, 11, 5, CellKind::SnakeOne);
     presentation_.setTimerEnabled(true);
 }
 
 void Game::initSnakeTwo() {
     SnakeState& snake = state_.snakeTwo;
-    snake.prevDirection = DirRight;
-    snake.direction = randomInt(2) == 0 ? DirUp : DirDown;
-    layOutSnake(snake, 9, 21, CellSnakeTwo);
+    snake.prevDirection = Direction::Right;
+    snake.direction = randomInt(2) == 0 ? Direction::Up : Direction::Down;
+    layOutSnake(snake, 9, 21, CellKind::SnakeTwo);
 }
 
 // Five segments in a row, the head on the left. The tail cell starts on the
@@ -227,7 +218,7 @@ void Game::buildMazes() {
         if (maze != Maze::None && presentation_.maze() == maze) {
             for (const MazeCell& wall : mazeCells(maze)) {
                 state_.board[static_cast<std::size_t>(wall.x)][static_cast<std::size_t>(wall.y)] =
-                    CellMaze;
+                    CellKind::Maze;
             }
         }
     }
@@ -278,7 +269,7 @@ void Game::moveSecondSnake(Opponent opponent) {
             // replaced during the move; it shows at the next drawing.
             const SnakeState& two = state_.snakeTwo;
             state_.board[static_cast<std::size_t>(two.headX)][static_cast<std::size_t>(two.headY)] =
-                CellSnakeTwo;
+                CellKind::SnakeTwo;
             break;
         }
         case Opponent::StrongComputer:
@@ -300,16 +291,16 @@ void Game::moveSnake(Mover mover) {
 
     // Each test reads the cell afresh: a game-over sequence lets other
     // handlers run, and a Start there replaces the snake under our feet.
-    if (headCell(snake) == CellSnakeOne) {
+    if (headCell(snake) == CellKind::SnakeOne) {
         (this->*outRoutine)();
     }
-    if (headCell(snake) == CellSnakeTwo) {
+    if (headCell(snake) == CellKind::SnakeTwo) {
         (this->*outRoutine)();
     }
-    if (headCell(snake) == CellMaze) {
+    if (headCell(snake) == CellKind::Maze) {
         (this->*outRoutine)();
     }
-    completeMove(snake, first ? CellSnakeOne : CellSnakeTwo, outRoutine, true, nullptr);
+    completeMove(snake, first ? CellKind::SnakeOne : CellKind::SnakeTwo, outRoutine, true, nullptr);
 }
 
 void Game::moveStrongComputer() {
@@ -325,45 +316,45 @@ void Game::moveComputer(Computer computer) {
     ++state_.timeTwo;
     // The computer marks its head first: a placement may have put an item
     // on it since its last move.
-    headCell(snake) = CellSnakeTwo;
+    headCell(snake) = CellKind::SnakeTwo;
     presentation_.showNumber(StatField::TimeTwo, state_.timeTwo);
     state_.scoreTwo = score(snake.length);
     presentation_.showNumber(StatField::LengthTwo, snake.length);
     presentation_.showNumber(StatField::ScoreTwo, state_.scoreTwo);
     applyReversalGuard(snake);
 
-    std::int32_t weakChoice = DirUp;
+    Direction weakChoice = Direction::Up;
     if (computer == Computer::Strong) {
         // Later comparisons win: vertical moves until the food's row is
         // reached, then horizontal ones. Never across an edge.
         if (snake.headX > state_.foodX) {
-            snake.direction = DirLeft;
+            snake.direction = Direction::Left;
         }
         if (snake.headX < state_.foodX) {
-            snake.direction = DirRight;
+            snake.direction = Direction::Right;
         }
         if (snake.headY < state_.foodY) {
-            snake.direction = DirDown;
+            snake.direction = Direction::Down;
         }
         if (snake.headY > state_.foodY) {
-            snake.direction = DirUp;
+            snake.direction = Direction::Up;
         }
         moveHead(snake, snake.direction);
     } else {
-        weakChoice = randomInt(2) == 0 ? DirUp : DirRight;
+        weakChoice = randomInt(2) == 0 ? Direction::Up : Direction::Right;
         moveHead(snake, weakChoice);
     }
 
-    if (headCell(snake) == CellSnakeOne) {
+    if (headCell(snake) == CellKind::SnakeOne) {
         gameOverComputer();
     }
-    if (headCell(snake) == CellMaze) {
+    if (headCell(snake) == CellKind::Maze) {
         gameOverComputer();
     }
-    if (headCell(snake) == CellSnakeTwo) {
+    if (headCell(snake) == CellKind::SnakeTwo) {
         gameOverComputer();
     }
-    completeMove(snake, CellSnakeTwo, &Game::gameOverComputer, false,
+    completeMove(snake, CellKind::SnakeTwo, &Game::gameOverComputer, false,
                  computer == Computer::Weak ? &weakChoice : nullptr);
     presentation_.drawBoard();
 }
@@ -373,8 +364,8 @@ void Game::moveComputer(Computer computer) {
 // heading the snake took when it differs from its Direction (the weak
 // computer), else null.
 void Game::completeMove(SnakeState& snake, CellKind kind, GameOverFn outRoutine, bool sounds,
-                        const std::int32_t* moved) {
-    if (headCell(snake) == CellPoison) {
+                        const Direction* moved) {
+    if (headCell(snake) == CellKind::Poison) {
         if (sounds) {
             presentation_.playSound(Sound::Ouch);
         }
@@ -388,7 +379,7 @@ void Game::completeMove(SnakeState& snake, CellKind kind, GameOverFn outRoutine,
     if (snake.length == 0) {
         (this->*outRoutine)();
     }
-    if (headCell(snake) == CellFood) {
+    if (headCell(snake) == CellKind::Food) {
         state_.ateFood = true;
     }
     headCell(snake) = kind;
@@ -417,7 +408,7 @@ void Game::completeMove(SnakeState& snake, CellKind kind, GameOverFn outRoutine,
     snake.prevDirection = moved != nullptr ? *moved : snake.direction;
     if (onBoard(snake.tailX, snake.tailY)) {
         state_.board[static_cast<std::size_t>(snake.tailX)][static_cast<std::size_t>(snake.tailY)] =
-            CellEmpty;
+            CellKind::Empty;
     }
 }
 
@@ -432,7 +423,7 @@ void Game::shiftBody(SnakeState& snake) {
     snake.bodyY[0] = snake.headY;
 }
 
-std::int32_t& Game::headCell(const SnakeState& snake) {
+CellKind& Game::headCell(const SnakeState& snake) {
     return state_
         .board[static_cast<std::size_t>(snake.headX)][static_cast<std::size_t>(snake.headY)];
 }

@@ -20,22 +20,38 @@
 
 namespace quillbar {
 
-enum CellKind : std::int32_t {
-    CellEmpty = 0,
-    CellSnakeOne = 1,
-    CellFood = 2,
-    CellPoison = 3,
-    CellMaze = 4,
-    CellSnakeTwo = 5,
+// What a board cell holds.
+enum class CellKind : std::int8_t {
+    Empty,
+    SnakeOne,
+    Food,
+    Poison,
+    Maze,
+    SnakeTwo,
 };
 
-// Headings run clockwise from Up; the opposite of d is (d + 2) mod 4.
-enum Direction : std::int32_t {
-    DirUp = 0,
-    DirRight = 1,
-    DirDown = 2,
-    DirLeft = 3,
+// Headings run clockwise from Up.
+enum class Direction : std::int8_t {
+    Up,
+    Right,
+    Down,
+    Left,
 };
+
+// The heading straight back.
+constexpr Direction opposite(Direction direction) {
+    switch (direction) {
+        case Direction::Up:
+            return Direction::Down;
+        case Direction::Right:
+            return Direction::Left;
+        case Direction::Down:
+            return Direction::Up;
+        case Direction::Left:
+            return Direction::Right;
+    }
+    return direction;
+}
 
 inline constexpr std::int32_t kBoardSize = 25;
 inline constexpr std::int32_t kBodyCapacity = 650;
@@ -51,7 +67,7 @@ inline constexpr std::int32_t kMaxLength = kBodyCapacity - 2;
 inline constexpr std::int64_t kMaxPlacementAttempts = 10'000;
 
 // Board[x][y]: x is the column (left to right), y the row (top to bottom).
-using Board = std::array<std::array<std::int32_t, kBoardSize>, kBoardSize>;
+using Board = std::array<std::array<CellKind, kBoardSize>, kBoardSize>;
 
 struct SnakeState {
     std::array<std::int32_t, kBodyCapacity> bodyX{};  // index 0 is the head
@@ -61,17 +77,17 @@ struct SnakeState {
     std::int32_t tailX = 0;  // the cell cleared at the end of a move
     std::int32_t tailY = 0;
     std::int32_t length = 0;
-    std::int32_t direction = DirUp;      // heading for the next move
-    std::int32_t prevDirection = DirUp;  // heading of the last move
+    Direction direction = Direction::Up;      // heading for the next move
+    Direction prevDirection = Direction::Up;  // heading of the last move
 };
 
 // The heading the snake's next move takes: its Direction, unless that points
 // straight back along its last move, when it keeps the heading of that move.
 // The step steers by this, and the board's description tells it.
-std::int32_t nextHeading(const SnakeState& snake);
+Direction nextHeading(const SnakeState& snake);
 
 struct GameState {
-    Board board{};  // every cell CellEmpty
+    Board board{};  // every cell empty
     SnakeState snakeOne{};
     SnakeState snakeTwo{};
 
@@ -161,9 +177,9 @@ class Game {
     void moveSnake(Mover mover);
     void moveComputer(Computer computer);
     void completeMove(SnakeState& snake, CellKind kind, GameOverFn outRoutine, bool sounds,
-                      const std::int32_t* moved);
+                      const Direction* moved);
     void shiftBody(SnakeState& snake);
-    std::int32_t& headCell(const SnakeState& snake);
+    CellKind& headCell(const SnakeState& snake);
     void gameOver(GameOverOf whose, bool secondScoreOpensWindow);
     void place(std::int32_t count, CellKind kind, CellKind otherItem, std::int32_t& drawnX,
                std::int32_t& drawnY);

@@ -9,19 +9,18 @@ namespace quillbar {
 namespace {
 
 // The words that follow the head's place, in the player's language.
-QString movingText(std::int32_t direction) {
+QString movingText(quillbar::Direction direction) {
     switch (direction) {
-        case quillbar::DirUp:
+        case quillbar::Direction::Up:
             return QCoreApplication::translate("BoardDescription", ", moving up");
-        case quillbar::DirRight:
+        case quillbar::Direction::Right:
             return QCoreApplication::translate("BoardDescription", ", moving right");
-        case quillbar::DirDown:
+        case quillbar::Direction::Down:
             return QCoreApplication::translate("BoardDescription", ", moving down");
-        case quillbar::DirLeft:
+        case quillbar::Direction::Left:
             return QCoreApplication::translate("BoardDescription", ", moving left");
-        default:
-            return {};
     }
+    return {};
 }
 
 QAccessibleInterface* roleFactory(const QString& className, QObject* object) {
@@ -56,9 +55,9 @@ QString describeBoard(const quillbar::GameState& state) {
     int rabbits = 0;
     int skulls = 0;
     for (const auto& column : state.board) {
-        for (const std::int32_t cell : column) {
-            rabbits += cell == quillbar::CellFood ? 1 : 0;
-            skulls += cell == quillbar::CellPoison ? 1 : 0;
+        for (const quillbar::CellKind cell : column) {
+            rabbits += cell == quillbar::CellKind::Food ? 1 : 0;
+            skulls += cell == quillbar::CellKind::Poison ? 1 : 0;
         }
     }
     // The singular or plural comes from the installed translation

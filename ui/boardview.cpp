@@ -104,18 +104,18 @@ void BoardView::drawCells(const quillbar::Board& board, QRegion& painted) {
     Look poisonLook = kUnknown;
     for (int x = 0; x < quillbar::kBoardSize; ++x) {
         for (int y = 0; y < quillbar::kBoardSize; ++y) {
-            const std::int32_t kind =
+            const quillbar::CellKind kind =
                 board[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
             const QImage* tile = nullptr;
             Look look = static_cast<Look>(kind);
             switch (kind) {
-                case quillbar::CellEmpty:
+                case quillbar::CellKind::Empty:
                     tile = &silver_;
                     break;
-                case quillbar::CellSnakeOne:
+                case quillbar::CellKind::SnakeOne:
                     tile = &green_;
                     break;
-                case quillbar::CellFood:
+                case quillbar::CellKind::Food:
                     if (food.isNull()) {
                         food = pictures_.load("Rabbit.bmp");
                         foodLook = look | versionOf(food, lastFood_, foodVersion_) << kKindBits;
@@ -123,7 +123,7 @@ void BoardView::drawCells(const quillbar::Board& board, QRegion& painted) {
                     tile = &food;
                     look = foodLook;
                     break;
-                case quillbar::CellPoison:
+                case quillbar::CellKind::Poison:
                     if (poison.isNull()) {
                         poison = pictures_.load("Poison.bmp");
                         poisonLook = look | versionOf(poison, lastPoison_, poisonVersion_)
@@ -132,14 +132,12 @@ void BoardView::drawCells(const quillbar::Board& board, QRegion& painted) {
                     tile = &poison;
                     look = poisonLook;
                     break;
-                case quillbar::CellMaze:
+                case quillbar::CellKind::Maze:
                     tile = &navy_;
                     break;
-                case quillbar::CellSnakeTwo:
+                case quillbar::CellKind::SnakeTwo:
                     tile = &olive_;
                     break;
-                default:
-                    break;  // any other value keeps what the cell showed
             }
             const QRect cell(x * kCellSize, y * kCellSize, kCellSize, kCellSize);
             Look& shown = shown_[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -73,38 +74,31 @@ bool resolveAll(DynamicLibrary& library, SdlApi& api) {
            library.resolve("SDL_JoystickInstanceID", api.instanceId);
 }
 
-constexpr int kNoDirection = -1;
-
 // Where the left stick leans: past the dead zone, along its dominant axis
-// (up and down when both lean alike); kNoDirection inside the dead zone.
-int stickDirection(int x, int y) {
+// (up and down when both lean alike); none inside the dead zone.
+std::optional<quillbar::Direction> stickDirection(int x, int y) {
     if (std::max(std::abs(x), std::abs(y)) < Controllers::kDeadZone) {
-        return kNoDirection;
+        return std::nullopt;
     }
     if (std::abs(x) > std::abs(y)) {
-        return x < 0 ? quillbar::DirLeft : quillbar::DirRight;
+        return x < 0 ? quillbar::Direction::Left : quillbar::Direction::Right;
     }
-    return y < 0 ? quillbar::DirUp : quillbar::DirDown;
+    return y < 0 ? quillbar::Direction::Up : quillbar::Direction::Down;
 }
 
-int directionOfButton(int button) {
+std::optional<quillbar::Direction> directionOfButton(int button) {
     switch (button) {
         case SDL_CONTROLLER_BUTTON_DPAD_UP:
-            return quillbar::DirUp;
+            return quillbar::Direction::Up;
         case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
-            return quillbar::DirRight;
+            return quillbar::Direction::Right;
         case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
-            return quillbar::DirDown;
+            return quillbar::Direction::Down;
         case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
-            return quillbar::DirLeft;
+            return quillbar::Direction::Left;
         default:
-            return kNoDirection;
+            return std::nullopt;
     }
-}
-
-// A direction read (Up, Right, Down or Left) as a turn of the given snake.
-quillbar::Turn turnOf(quillbar::Snake snake, int direction) {
-    return {snake, static_cast<quillbar::Direction>(direction)};
 }
 
 }  // namespace
@@ -115,7 +109,7 @@ struct Controllers::State {
         SDL_GameController* controller = nullptr;
         int stickX = 0;
         int stickY = 0;
-        int stickDirection = kNoDirection;  // where the stick last steered
+        std::optional<quillbar::Direction> stickDirection;  // where the stick last steered
     };
 
     TurnSink sink;
@@ -139,12 +133,12 @@ struct Controllers::State {
     // steers the second snake, and of two or more the first steers the first
     // snake and the second the second; in the other modes every controller
     // steers the first snake.
-    void steer(const Pad& pad, int direction) {
+    void steer(const Pad& pad, quillbar::Direction direction) {
         const auto place = static_cast<std::size_t>(&pad - pads.data());
         if (twoPlayers() && (pads.size() == 1 || place == 1)) {
-            sink(turnOf(quillbar::Snake::Two, direction));
+            sink(quillbar::Turn{quillbar::Snake::Two, direction});
         } else if (!twoPlayers() || place == 0) {
-            sink(turnOf(quillbar::Snake::One, direction));
+            sink(quillbar::Turn{quillbar::Snake::One, direction});
         }
         // A third controller and later ones wait for a place.
     }
@@ -159,7 +153,7 @@ struct Controllers::State {
             sdl.close(controller);  // opened before: SDL counts the openings
             return;
         }
-        pads.push_back(Pad{id, controller});
+        pads.push_back(Pad{id, controller, 0, 0, std::nullopt});
     }
 
     void unplug(SDL_JoystickID id) {
@@ -179,11 +173,11 @@ struct Controllers::State {
         }
         // Only a change of direction steers: a stick held still, or moved
         // within one direction, does not repeat.
-        const int direction = stickDirection(pad.stickX, pad.stickY);
+        const std::optional<quillbar::Direction> direction = stickDirection(pad.stickX, pad.stickY);
         if (direction != pad.stickDirection) {
             pad.stickDirection = direction;
-            if (direction != kNoDirection) {
-                steer(pad, direction);
+            if (direction) {
+                steer(pad, *direction);
             }
         }
     }
@@ -198,9 +192,8 @@ struct Controllers::State {
                 break;
             case SDL_CONTROLLERBUTTONDOWN:
                 if (Pad* pad = find(event.cbutton.which)) {
-                    const int direction = directionOfButton(event.cbutton.button);
-                    if (direction != kNoDirection) {
-                        steer(*pad, direction);
+                    if (const auto direction = directionOfButton(event.cbutton.button)) {
+                        steer(*pad, *direction);
                     }
                 }
                 break;

@@ -363,19 +363,19 @@ void MainWindow::Timer1Timer() {
 }
 
 void MainWindow::ButtonUpClick() {
-    guarded([this] { game_.steer(quillbar::Snake::Two, quillbar::DirUp); });
+    guarded([this] { game_.steer(quillbar::Snake::Two, quillbar::Direction::Up); });
 }
 
 void MainWindow::ButtonRightClick() {
-    guarded([this] { game_.steer(quillbar::Snake::Two, quillbar::DirRight); });
+    guarded([this] { game_.steer(quillbar::Snake::Two, quillbar::Direction::Right); });
 }
 
 void MainWindow::ButtonDownClick() {
-    guarded([this] { game_.steer(quillbar::Snake::Two, quillbar::DirDown); });
+    guarded([this] { game_.steer(quillbar::Snake::Two, quillbar::Direction::Down); });
 }
 
 void MainWindow::ButtonLeftClick() {
-    guarded([this] { game_.steer(quillbar::Snake::Two, quillbar::DirLeft); });
+    guarded([this] { game_.steer(quillbar::Snake::Two, quillbar::Direction::Left); });
 }
 
 void MainWindow::TrackBarLevelChange() {

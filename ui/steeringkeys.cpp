@@ -10,26 +10,26 @@ namespace quillbar {
 std::optional<Turn> turnOf(int qtKey, Qt::KeyboardModifiers modifiers, quint32 nativeScanCode) {
     switch (qtKey) {
         case Qt::Key_Left:
-            return Turn{Snake::One, quillbar::DirLeft};
+            return Turn{Snake::One, quillbar::Direction::Left};
         case Qt::Key_Up:
-            return Turn{Snake::One, quillbar::DirUp};
+            return Turn{Snake::One, quillbar::Direction::Up};
         case Qt::Key_Right:
-            return Turn{Snake::One, quillbar::DirRight};
+            return Turn{Snake::One, quillbar::Direction::Right};
         case Qt::Key_Down:
-            return Turn{Snake::One, quillbar::DirDown};
+            return Turn{Snake::One, quillbar::Direction::Down};
         default:
             break;
     }
     if (modifiers.testFlag(Qt::KeypadModifier)) {
         switch (qtKey) {
             case Qt::Key_2:
-                return Turn{Snake::Two, quillbar::DirDown};
+                return Turn{Snake::Two, quillbar::Direction::Down};
             case Qt::Key_4:
-                return Turn{Snake::Two, quillbar::DirLeft};
+                return Turn{Snake::Two, quillbar::Direction::Left};
             case Qt::Key_6:
-                return Turn{Snake::Two, quillbar::DirRight};
+                return Turn{Snake::Two, quillbar::Direction::Right};
             case Qt::Key_8:
-                return Turn{Snake::Two, quillbar::DirUp};
+                return Turn{Snake::Two, quillbar::Direction::Up};
             default:
                 return std::nullopt;
         }
@@ -40,13 +40,13 @@ std::optional<Turn> turnOf(int qtKey, Qt::KeyboardModifiers modifiers, quint32 n
     }
     switch (nativeScanCode) {
         case kScanCodeW:
-            return Turn{Snake::Two, quillbar::DirUp};
+            return Turn{Snake::Two, quillbar::Direction::Up};
         case kScanCodeA:
-            return Turn{Snake::Two, quillbar::DirLeft};
+            return Turn{Snake::Two, quillbar::Direction::Left};
         case kScanCodeS:
-            return Turn{Snake::Two, quillbar::DirDown};
+            return Turn{Snake::Two, quillbar::Direction::Down};
         case kScanCodeD:
-            return Turn{Snake::Two, quillbar::DirRight};
+            return Turn{Snake::Two, quillbar::Direction::Right};
         default:
             return std::nullopt;
     }

@@ -23,7 +23,7 @@ int main(int argc, char* argv[]) {
     const std::unique_ptr<MainWindow> window = createMainWindow(sound, controllers);
 
     quillbar::GameState& state = quillbar::GameTestAccess(window->game()).state();
-    laySnakeUpright(state, 12, 10, 7, quillbar::CellMaze);
+    laySnakeUpright(state, 12, 10, 7, quillbar::CellKind::Maze);
     window->drawBoard();
     return QApplication::exec();
 }

@@ -18,15 +18,15 @@ inline void laySnakeUpright(GameState& state, std::int32_t column, std::int32_t 
     snake.length = length;
     snake.headX = column;
     snake.headY = headRow;
-    snake.direction = DirUp;
-    snake.prevDirection = DirUp;
+    snake.direction = Direction::Up;
+    snake.prevDirection = Direction::Up;
     const auto x = static_cast<std::size_t>(column);
     for (std::int32_t i = 0; i <= length; ++i) {
         const auto index = static_cast<std::size_t>(i);
         snake.bodyX[index] = column;
         snake.bodyY[index] = headRow + i;
         if (i < length) {
-            state.board[x][static_cast<std::size_t>(headRow) + index] = CellSnakeOne;
+            state.board[x][static_cast<std::size_t>(headRow) + index] = CellKind::SnakeOne;
         }
     }
     snake.tailX = column;

@@ -425,7 +425,7 @@ int rabbitAhead(int argc, char* argv[]) {
     Controllers controllers;
     const std::unique_ptr<MainWindow> window = createMainWindow(sound, controllers);
     quillbar::GameState& state = quillbar::GameTestAccess(window->game()).state();
-    laySnakeUpright(state, 12, 10, 5, quillbar::CellFood);
+    laySnakeUpright(state, 12, 10, 5, quillbar::CellKind::Food);
     window->drawBoard();
     return QApplication::exec();
 }

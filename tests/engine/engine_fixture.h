@@ -14,33 +14,63 @@
 #include "game.h"
 #include "game_test_access.h"
 
+namespace quillbar {
+
+// Cells and headings by name in test messages.
+inline std::ostream& operator<<(std::ostream& os, CellKind kind) {
+    switch (kind) {
+        case CellKind::Empty:
+            return os << "Empty";
+        case CellKind::SnakeOne:
+            return os << "SnakeOne";
+        case CellKind::Food:
+            return os << "Food";
+        case CellKind::Poison:
+            return os << "Poison";
+        case CellKind::Maze:
+            return os << "Maze";
+        case CellKind::SnakeTwo:
+            return os << "SnakeTwo";
+    }
+    return os;
+}
+
+inline std::ostream& operator<<(std::ostream& os, Direction direction) {
+    switch (direction) {
+        case Direction::Up:
+            return os << "Up";
+        case Direction::Right:
+            return os << "Right";
+        case Direction::Down:
+            return os << "Down";
+        case Direction::Left:
+            return os << "Left";
+    }
+    return os;
+}
+
+}  // namespace quillbar
+
 namespace quillbar::testing {
 
 // One occupied board cell.
 struct CellAt {
     int x;
     int y;
-    int kind;
+    CellKind kind;
     friend bool operator==(const CellAt&, const CellAt&) = default;
     friend bool operator<(const CellAt& a, const CellAt& b) {
         return std::tie(a.x, a.y, a.kind) < std::tie(b.x, b.y, b.kind);
     }
     friend void PrintTo(const CellAt& cell, std::ostream* os) {
-        static constexpr const char* kNames[] = {"Empty",  "SnakeOne", "Food",
-                                                 "Poison", "Maze",     "SnakeTwo"};
-        *os << "(" << cell.x << "," << cell.y << ")=";
-        if (cell.kind >= 0 && cell.kind <= 5) {
-            *os << kNames[cell.kind];
-        } else {
-            *os << cell.kind;
-        }
+        *os << "(" << cell.x << "," << cell.y << ")=" << cell.kind;
     }
 };
 
-inline std::int32_t& at(Board& board, int x, int y) {
+inline CellKind& at(Board& board, int x, int y) {
     return board[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
 }
-inline std::int32_t at(const Board& board, int x, int y) {
+inline CellKind at(const Board& board, int x, int y) {
     return board[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
 }
 
@@ -49,7 +79,7 @@ inline std::vector<CellAt> occupiedCells(const Board& board) {
     std::vector<CellAt> cells;
     for (int x = 0; x < kBoardSize; ++x) {
         for (int y = 0; y < kBoardSize; ++y) {
-            if (at(board, x, y) != CellEmpty) {
+            if (at(board, x, y) != CellKind::Empty) {
                 cells.push_back({x, y, at(board, x, y)});
             }
         }
@@ -62,7 +92,7 @@ inline std::vector<CellAt> sorted(std::vector<CellAt> cells) {
     return cells;
 }
 
-inline int countKind(const Board& board, int kind) {
+inline int countKind(const Board& board, CellKind kind) {
     int n = 0;
     for (const auto& column : board) {
         n += static_cast<int>(std::count(column.begin(), column.end(), kind));
@@ -73,11 +103,11 @@ inline int countKind(const Board& board, int kind) {
 inline int wrap(int coordinate) {
     return (coordinate % kBoardSize + kBoardSize) % kBoardSize;
 }
-inline int stepX(int direction) {
-    return direction == DirRight ? 1 : direction == DirLeft ? -1 : 0;
+inline int stepX(Direction direction) {
+    return direction == Direction::Right ? 1 : direction == Direction::Left ? -1 : 0;
 }
-inline int stepY(int direction) {
-    return direction == DirDown ? 1 : direction == DirUp ? -1 : 0;
+inline int stepY(Direction direction) {
+    return direction == Direction::Down ? 1 : direction == Direction::Up ? -1 : 0;
 }
 
 // The calls of one whole game-over sequence: the timer goes off, the label
@@ -144,7 +174,7 @@ class EngineTest : public ::testing::Test {
         }
     }
 
-    std::int32_t& cell(int x, int y) { return at(s.board, x, y); }
+    CellKind& cell(int x, int y) { return at(s.board, x, y); }
 
     // Runs the move of `mover`: a whole step for the human snakes (the mode
     // decides whether the second one moves), the computer's part otherwise.

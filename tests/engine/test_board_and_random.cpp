@@ -51,7 +51,7 @@ TEST_F(EngineTest, ProgramStartsWithAnEmptyBoardTwoZeroSnakesAndLevelFive) {
     EXPECT_TRUE(occupiedCells(s.board).empty());
     for (const SnakeState* snake : {&s.snakeOne, &s.snakeTwo}) {
         EXPECT_EQ(snake->length, 0);
-        EXPECT_EQ(snake->direction, DirUp);
+        EXPECT_EQ(snake->direction, Direction::Up);
         EXPECT_EQ(snake->headX, 0);
         EXPECT_EQ(snake->headY, 0);
     }
@@ -72,7 +72,7 @@ struct KeyCase {
     std::optional<Turn> turn;
     const char* name;
     int snake;  // 1 or 2 for a turn, 0 for any other key
-    std::int32_t direction;
+    Direction direction;
 };
 
 void PrintTo(const KeyCase& c, std::ostream* os) {
@@ -83,20 +83,21 @@ class KeyTest : public EngineTest, public ::testing::WithParamInterface<KeyCase>
 
 TEST_P(KeyTest, SetsOnlyItsOwnSnakesDirectionAndRewritesBothLengthFields) {
     const KeyCase& c = GetParam();
-    // Headings that no key below sets alone, so any change shows.
-    s.snakeOne.direction = 7;
-    s.snakeTwo.direction = 9;
+    // Headings other than the one the key asks for, so any change shows.
+    const Direction other = opposite(c.direction);
+    s.snakeOne.direction = other;
+    s.snakeTwo.direction = other;
     s.snakeOne.length = 12;
     s.snakeTwo.length = 3;
     const SnakeState snakeTwoBefore = s.snakeTwo;
 
     game.keyPressed(c.turn);
 
-    EXPECT_EQ(s.snakeOne.direction, c.snake == 1 ? c.direction : 7);
-    EXPECT_EQ(s.snakeTwo.direction, c.snake == 2 ? c.direction : 9);
+    EXPECT_EQ(s.snakeOne.direction, c.snake == 1 ? c.direction : other);
+    EXPECT_EQ(s.snakeTwo.direction, c.snake == 2 ? c.direction : other);
     // A key steers, whatever the move it asks for; it neither moves nor
     // guards against reversal.
-    EXPECT_EQ(s.snakeOne.prevDirection, DirUp);
+    EXPECT_EQ(s.snakeOne.prevDirection, Direction::Up);
     EXPECT_EQ(s.snakeTwo.headX, snakeTwoBefore.headX);
     EXPECT_EQ(screen.log, (std::vector<std::string>{"show LengthOne 12", "show LengthTwo 3"}));
     EXPECT_EQ(random.drawn(), 0);
@@ -104,22 +105,22 @@ TEST_P(KeyTest, SetsOnlyItsOwnSnakesDirectionAndRewritesBothLengthFields) {
 
 INSTANTIATE_TEST_SUITE_P(
     SteeringKeys, KeyTest,
-    ::testing::Values(KeyCase{Turn{Snake::Two, DirLeft}, "TwoLeft", 2, DirLeft},
-                      KeyCase{Turn{Snake::Two, DirRight}, "TwoRight", 2, DirRight},
-                      KeyCase{Turn{Snake::Two, DirUp}, "TwoUp", 2, DirUp},
-                      KeyCase{Turn{Snake::Two, DirDown}, "TwoDown", 2, DirDown},
-                      KeyCase{Turn{Snake::One, DirLeft}, "OneLeft", 1, DirLeft},
-                      KeyCase{Turn{Snake::One, DirRight}, "OneRight", 1, DirRight},
-                      KeyCase{Turn{Snake::One, DirUp}, "OneUp", 1, DirUp},
-                      KeyCase{Turn{Snake::One, DirDown}, "OneDown", 1, DirDown}));
+    ::testing::Values(KeyCase{Turn{Snake::Two, Direction::Left}, "TwoLeft", 2, Direction::Left},
+                      KeyCase{Turn{Snake::Two, Direction::Right}, "TwoRight", 2, Direction::Right},
+                      KeyCase{Turn{Snake::Two, Direction::Up}, "TwoUp", 2, Direction::Up},
+                      KeyCase{Turn{Snake::Two, Direction::Down}, "TwoDown", 2, Direction::Down},
+                      KeyCase{Turn{Snake::One, Direction::Left}, "OneLeft", 1, Direction::Left},
+                      KeyCase{Turn{Snake::One, Direction::Right}, "OneRight", 1, Direction::Right},
+                      KeyCase{Turn{Snake::One, Direction::Up}, "OneUp", 1, Direction::Up},
+                      KeyCase{Turn{Snake::One, Direction::Down}, "OneDown", 1, Direction::Down}));
 
 // Any other key (the window's key table lists which): no turn, the lengths
 // are rewritten all the same.
 INSTANTIATE_TEST_SUITE_P(OtherKeys, KeyTest,
-                         ::testing::Values(KeyCase{std::nullopt, "NoTurn", 0, 0}));
+                         ::testing::Values(KeyCase{std::nullopt, "NoTurn", 0, Direction::Up}));
 
 TEST_F(EngineTest, KeysBeforeTheFirstStartShowZeroLengths) {
-    game.keyPressed(Turn{Snake::One, DirUp});
+    game.keyPressed(Turn{Snake::One, Direction::Up});
     EXPECT_EQ(screen.log, (std::vector<std::string>{"show LengthOne 0", "show LengthTwo 0"}));
 }
 
@@ -144,9 +145,10 @@ TEST_P(KeysBeforeAStepTest, OnlyTheLastSteeringKeyBeforeAStepCounts) {
     SnakeState& snake = c.secondPlayer ? s.snakeTwo : s.snakeOne;
     if (c.secondPlayer) {
         screen.selectOpponent(Opponent::SecondPlayer);
-        laySnake(s.snakeOne, CellSnakeOne, 2, 2, 1, DirUp);  // out of the way
+        laySnake(s.snakeOne, CellKind::SnakeOne, 2, 2, 1, Direction::Up);  // out of the way
     }
-    laySnake(snake, c.secondPlayer ? CellSnakeTwo : CellSnakeOne, 12, 12, 3, DirRight);
+    laySnake(snake, c.secondPlayer ? CellKind::SnakeTwo : CellKind::SnakeOne, 12, 12, 3,
+             Direction::Right);
 
     for (const Turn key : c.keys) {
         game.keyPressed(key);
@@ -164,36 +166,37 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, KeysBeforeAStepTest,
     ::testing::Values(
         // Up is lost: Left, the last, turns back and is dropped.
-        KeysBeforeAStepCase{
-            "RightUpLeftKeepsRight",
-            false,
-            {Turn{Snake::One, DirRight}, Turn{Snake::One, DirUp}, Turn{Snake::One, DirLeft}},
-            DirRight},
+        KeysBeforeAStepCase{"RightUpLeftKeepsRight",
+                            false,
+                            {Turn{Snake::One, Direction::Right}, Turn{Snake::One, Direction::Up},
+                             Turn{Snake::One, Direction::Left}},
+                            Direction::Right},
         KeysBeforeAStepCase{"LeftThenUpTurnsUp",
                             false,
-                            {Turn{Snake::One, DirLeft}, Turn{Snake::One, DirUp}},
-                            DirUp},
+                            {Turn{Snake::One, Direction::Left}, Turn{Snake::One, Direction::Up}},
+                            Direction::Up},
         KeysBeforeAStepCase{"UpThenDownTurnsDown",
                             false,
-                            {Turn{Snake::One, DirUp}, Turn{Snake::One, DirDown}},
-                            DirDown},
-        KeysBeforeAStepCase{
-            "KeypadRightUpLeftKeepsRight",
-            true,
-            {Turn{Snake::Two, DirRight}, Turn{Snake::Two, DirUp}, Turn{Snake::Two, DirLeft}},
-            DirRight},
+                            {Turn{Snake::One, Direction::Up}, Turn{Snake::One, Direction::Down}},
+                            Direction::Down},
+        KeysBeforeAStepCase{"KeypadRightUpLeftKeepsRight",
+                            true,
+                            {Turn{Snake::Two, Direction::Right}, Turn{Snake::Two, Direction::Up},
+                             Turn{Snake::Two, Direction::Left}},
+                            Direction::Right},
         KeysBeforeAStepCase{"KeypadLeftThenUpTurnsUp",
                             true,
-                            {Turn{Snake::Two, DirLeft}, Turn{Snake::Two, DirUp}},
-                            DirUp}),
+                            {Turn{Snake::Two, Direction::Left}, Turn{Snake::Two, Direction::Up}},
+                            Direction::Up}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(EngineTest, PlayerTwoButtonsSetTheSecondSnakesDirectionAndNothingElse) {
-    for (Direction direction : {DirLeft, DirDown, DirRight, DirUp}) {
-        s.snakeOne.direction = DirDown;
+    for (Direction direction :
+         {Direction::Left, Direction::Down, Direction::Right, Direction::Up}) {
+        s.snakeOne.direction = Direction::Down;
         game.steer(Snake::Two, direction);
         EXPECT_EQ(s.snakeTwo.direction, direction);
-        EXPECT_EQ(s.snakeOne.direction, DirDown);
+        EXPECT_EQ(s.snakeOne.direction, Direction::Down);
     }
     EXPECT_TRUE(screen.log.empty());
 }
@@ -230,12 +233,13 @@ INSTANTIATE_TEST_SUITE_P(EveryPosition, LevelTest,
                                            LevelCase{9, 1, 5}, LevelCase{10, 1, 6}));
 
 TEST_F(EngineTest, LevelChangeLeavesTheBoardAndTheGameAlone) {
-    cell(3, 3) = CellFood;
-    cell(4, 4) = CellPoison;
+    cell(3, 3) = CellKind::Food;
+    cell(4, 4) = CellKind::Poison;
     s.snakeOne.length = 7;
     game.changeLevel(10);
     game.changeLevel(1);
-    EXPECT_EQ(occupiedCells(s.board), (std::vector<CellAt>{{3, 3, CellFood}, {4, 4, CellPoison}}));
+    EXPECT_EQ(occupiedCells(s.board),
+              (std::vector<CellAt>{{3, 3, CellKind::Food}, {4, 4, CellKind::Poison}}));
     EXPECT_EQ(s.snakeOne.length, 7);
 }
 

@@ -18,10 +18,10 @@ struct SteeringCase {
     const char* name;
     int foodX;
     int foodY;
-    std::int32_t direction;  // before the move; the last move was Up
+    Direction direction;  // before the move; the last move was Up
     int toX;
     int toY;
-    std::int32_t moved;
+    Direction moved;
     bool out;
 };
 
@@ -29,7 +29,7 @@ class SteeringTest : public ComputerTest, public ::testing::WithParamInterface<S
 
 TEST_P(SteeringTest, LaterComparisonsWinAndTheGuardDoesNotHoldThemBack) {
     const SteeringCase& c = GetParam();
-    laySnake(s.snakeTwo, CellSnakeTwo, 12, 12, 3, DirUp);  // body below the head
+    laySnake(s.snakeTwo, CellKind::SnakeTwo, 12, 12, 3, Direction::Up);  // body below the head
     s.snakeTwo.direction = c.direction;
     s.foodX = c.foodX;
     s.foodY = c.foodY;
@@ -45,28 +45,28 @@ TEST_P(SteeringTest, LaterComparisonsWinAndTheGuardDoesNotHoldThemBack) {
 }
 
 const SteeringCase kSteeringCases[] = {
-    {"FoodLeftInTheRow", 5, 12, DirUp, 11, 12, DirLeft, false},
-    {"FoodRightInTheRow", 20, 12, DirUp, 13, 12, DirRight, false},
-    {"FoodUpAndLeft", 3, 3, DirUp, 12, 11, DirUp, false},
-    {"FoodUpAndRight", 24, 0, DirRight, 12, 11, DirUp, false},
-    {"FoodStraightUp", 12, 0, DirLeft, 12, 11, DirUp, false},
+    {"FoodLeftInTheRow", 5, 12, Direction::Up, 11, 12, Direction::Left, false},
+    {"FoodRightInTheRow", 20, 12, Direction::Up, 13, 12, Direction::Right, false},
+    {"FoodUpAndLeft", 3, 3, Direction::Up, 12, 11, Direction::Up, false},
+    {"FoodUpAndRight", 24, 0, Direction::Right, 12, 11, Direction::Up, false},
+    {"FoodStraightUp", 12, 0, Direction::Left, 12, 11, Direction::Up, false},
     // Food behind the snake: it turns straight into its own second segment.
-    {"FoodDownAndRight", 20, 20, DirUp, 12, 13, DirDown, true},
-    {"FoodStraightDown", 12, 24, DirUp, 12, 13, DirDown, true},
+    {"FoodDownAndRight", 20, 20, Direction::Up, 12, 13, Direction::Down, true},
+    {"FoodStraightDown", 12, 24, Direction::Up, 12, 13, Direction::Down, true},
     // Head on the food cell: the direction stays as the guard left it.
-    {"HeadOnFoodKeepsItsDirection", 12, 12, DirLeft, 11, 12, DirLeft, false},
-    {"HeadOnFoodAfterTheGuard", 12, 12, DirDown, 12, 11, DirUp, false},
+    {"HeadOnFoodKeepsItsDirection", 12, 12, Direction::Left, 11, 12, Direction::Left, false},
+    {"HeadOnFoodAfterTheGuard", 12, 12, Direction::Down, 12, 11, Direction::Up, false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, SteeringTest, ::testing::ValuesIn(kSteeringCases),
                          [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(ComputerTest, PartShowsItsNumbersBeforeTheMoveAndPlaysNoSound) {
-    laySnake(s.snakeTwo, CellSnakeTwo, 10, 10, 3, DirRight);
+    laySnake(s.snakeTwo, CellKind::SnakeTwo, 10, 10, 3, Direction::Right);
     s.timeTwo = 4;
     s.foodX = 11;
     s.foodY = 10;
-    cell(11, 10) = CellFood;
+    cell(11, 10) = CellKind::Food;
     random.pushCell(20, 20);  // food
     random.pushCell(21, 21);  // poison
 
@@ -76,22 +76,22 @@ TEST_F(ComputerTest, PartShowsItsNumbersBeforeTheMoveAndPlaysNoSound) {
     EXPECT_EQ(s.snakeTwo.length, 4);
     EXPECT_EQ(s.scoreTwo, -10);
     EXPECT_EQ(random.remaining(), 0U) << "food, then poison";
-    EXPECT_EQ(cell(20, 20), CellFood);
-    EXPECT_EQ(cell(21, 21), CellPoison);
+    EXPECT_EQ(cell(20, 20), CellKind::Food);
+    EXPECT_EQ(cell(21, 21), CellKind::Poison);
     EXPECT_FALSE(s.ateFood);
 }
 
 TEST_F(ComputerTest, FoodOnItsHeadStaysUntilTheNextPartMarksTheHead) {
-    laySnake(s.snakeTwo, CellSnakeTwo, 10, 10, 3, DirRight);
+    laySnake(s.snakeTwo, CellKind::SnakeTwo, 10, 10, 3, Direction::Right);
     s.foodX = 11;
     s.foodY = 10;
-    cell(11, 10) = CellFood;
+    cell(11, 10) = CellKind::Food;
     random.pushCell(11, 10);  // the new food lands on the head that just ate
     random.pushCell(0, 0);
 
     inner.moveStrongComputer();
 
-    EXPECT_EQ(cell(11, 10), CellFood) << "no second write of the head after drawing";
+    EXPECT_EQ(cell(11, 10), CellKind::Food) << "no second write of the head after drawing";
     EXPECT_EQ(s.foodX, 11);
 
     // Next move: the head is marked first, so nothing is eaten, and with the
@@ -99,7 +99,7 @@ TEST_F(ComputerTest, FoodOnItsHeadStaysUntilTheNextPartMarksTheHead) {
     inner.moveStrongComputer();
     EXPECT_EQ(s.snakeTwo.headX, 12);
     EXPECT_EQ(s.snakeTwo.length, 4);
-    EXPECT_EQ(cell(11, 10), CellSnakeTwo);
+    EXPECT_EQ(cell(11, 10), CellKind::SnakeTwo);
     EXPECT_EQ(computerOuts(), 0);
 
     // The move after that steers back for the food's cell, now its own
@@ -110,10 +110,10 @@ TEST_F(ComputerTest, FoodOnItsHeadStaysUntilTheNextPartMarksTheHead) {
 }
 
 TEST_F(ComputerTest, StillSteersForAFoodCellThatNoLongerHoldsFood) {
-    laySnake(s.snakeTwo, CellSnakeTwo, 10, 10, 3, DirRight);
+    laySnake(s.snakeTwo, CellKind::SnakeTwo, 10, 10, 3, Direction::Right);
     s.foodX = 10;
     s.foodY = 2;  // under a wall, say
-    cell(10, 2) = CellMaze;
+    cell(10, 2) = CellKind::Maze;
     for (int i = 0; i < 8; ++i) {
         inner.moveStrongComputer();
     }
@@ -139,10 +139,10 @@ class ComputerPoisonTest : public ComputerTest,
 
 TEST_P(ComputerPoisonTest, ShortensSilentlyAndEndsTheComputerAtLengthZero) {
     const ComputerPoisonCase& c = GetParam();
-    laySnake(s.snakeTwo, CellSnakeTwo, 10, 10, c.lengthBefore, DirRight);
+    laySnake(s.snakeTwo, CellKind::SnakeTwo, 10, 10, c.lengthBefore, Direction::Right);
     s.foodX = 20;
     s.foodY = 10;
-    cell(11, 10) = CellPoison;
+    cell(11, 10) = CellKind::Poison;
     random.pushCell(3, 3);
 
     inner.moveStrongComputer();
@@ -150,7 +150,7 @@ TEST_P(ComputerPoisonTest, ShortensSilentlyAndEndsTheComputerAtLengthZero) {
     EXPECT_EQ(s.snakeTwo.length, c.lengthAfter);
     EXPECT_EQ(computerOuts(), c.outs);
     EXPECT_EQ(screen.count("sound Ouch"), 0);
-    EXPECT_EQ(cell(3, 3), CellPoison);
+    EXPECT_EQ(cell(3, 3), CellKind::Poison);
     EXPECT_EQ(random.remaining(), 0U);
 }
 
@@ -166,18 +166,18 @@ struct WeakCase {
     int headX;
     int headY;
     Direction last;
-    std::int32_t direction;
+    Direction direction;
     std::int32_t draw;
     int toX;
     int toY;
-    std::int32_t directionAfter;
+    Direction directionAfter;
 };
 
 class WeakTest : public ComputerTest, public ::testing::WithParamInterface<WeakCase> {};
 
 TEST_P(WeakTest, MovesByItsDrawAndRemembersItAsTheLastMove) {
     const WeakCase& c = GetParam();
-    laySnake(s.snakeTwo, CellSnakeTwo, c.headX, c.headY, 3, c.last);
+    laySnake(s.snakeTwo, CellKind::SnakeTwo, c.headX, c.headY, 3, c.last);
     s.snakeTwo.direction = c.direction;
     random.push({c.draw});
 
@@ -185,21 +185,25 @@ TEST_P(WeakTest, MovesByItsDrawAndRemembersItAsTheLastMove) {
 
     EXPECT_EQ(s.snakeTwo.headX, c.toX);
     EXPECT_EQ(s.snakeTwo.headY, c.toY);
-    EXPECT_EQ(s.snakeTwo.prevDirection, c.draw % 2 == 0 ? DirUp : DirRight);
+    EXPECT_EQ(s.snakeTwo.prevDirection, c.draw % 2 == 0 ? Direction::Up : Direction::Right);
     EXPECT_EQ(s.snakeTwo.direction, c.directionAfter);
     EXPECT_EQ(computerOuts(), 0);
     EXPECT_EQ(random.remaining(), 0U);
 }
 
 const WeakCase kWeakCases[] = {
-    {"Up", 10, 10, DirUp, DirUp, 0, 10, 9, DirUp},
-    {"Right", 10, 10, DirUp, DirLeft, 1, 11, 10, DirLeft},
-    {"RightWhileDirectionIsDown", 10, 10, DirRight, DirDown, 1, 11, 10, DirDown},
+    {"Up", 10, 10, Direction::Up, Direction::Up, 0, 10, 9, Direction::Up},
+    {"Right", 10, 10, Direction::Up, Direction::Left, 1, 11, 10, Direction::Left},
+    {"RightWhileDirectionIsDown", 10, 10, Direction::Right, Direction::Down, 1, 11, 10,
+     Direction::Down},
     // The guard still rewrites the Direction it does not use.
-    {"GuardRewritesReversedDirection", 10, 10, DirUp, DirDown, 1, 11, 10, DirUp},
-    {"GuardRewritesLeftAfterRight", 10, 10, DirRight, DirLeft, 0, 10, 9, DirRight},
-    {"UpAcrossTheTopEdge", 7, 0, DirUp, DirUp, 2, 7, 24, DirUp},
-    {"RightAcrossTheRightEdge", 24, 7, DirRight, DirRight, 3, 0, 7, DirRight},
+    {"GuardRewritesReversedDirection", 10, 10, Direction::Up, Direction::Down, 1, 11, 10,
+     Direction::Up},
+    {"GuardRewritesLeftAfterRight", 10, 10, Direction::Right, Direction::Left, 0, 10, 9,
+     Direction::Right},
+    {"UpAcrossTheTopEdge", 7, 0, Direction::Up, Direction::Up, 2, 7, 24, Direction::Up},
+    {"RightAcrossTheRightEdge", 24, 7, Direction::Right, Direction::Right, 3, 0, 7,
+     Direction::Right},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, WeakTest, ::testing::ValuesIn(kWeakCases),
@@ -272,7 +276,7 @@ TEST_F(ComputerTest, ComputerBroughtInWithoutALaidOutSnakeIsOutAtOnce) {
 struct TestOrderCase {
     const char* name;
     Mover mover;
-    std::vector<int> kinds;  // what the cell holds at first, then after each sequence
+    std::vector<CellKind> kinds;  // what the cell holds at first, then after each sequence
     int sequences;
 };
 
@@ -282,9 +286,10 @@ TEST_P(TestOrderTest, EachTestReadsTheCellAfresh) {
     const TestOrderCase& c = GetParam();
     SnakeState& snake = c.mover == Mover::PlayerOne ? s.snakeOne : s.snakeTwo;
     if (c.mover != Mover::PlayerOne) {
-        laySnake(s.snakeOne, CellSnakeOne, 2, 2, 1, DirUp);
+        laySnake(s.snakeOne, CellKind::SnakeOne, 2, 2, 1, Direction::Up);
     }
-    laySnake(snake, c.mover == Mover::PlayerOne ? CellSnakeOne : CellSnakeTwo, 10, 10, 3, DirRight);
+    laySnake(snake, c.mover == Mover::PlayerOne ? CellKind::SnakeOne : CellKind::SnakeTwo, 10, 10,
+             3, Direction::Right);
     s.foodX = 20;
     s.foodY = 10;
     cell(11, 10) = c.kinds[0];
@@ -309,21 +314,36 @@ TEST_P(TestOrderTest, EachTestReadsTheCellAfresh) {
 const TestOrderCase kTestOrderCases[] = {
     {"PlayerOneSnakeOneSnakeTwoMaze",
      Mover::PlayerOne,
-     {CellSnakeOne, CellSnakeTwo, CellMaze, CellEmpty},
+     {CellKind::SnakeOne, CellKind::SnakeTwo, CellKind::Maze, CellKind::Empty},
      3},
-    {"PlayerOneSnakeOneMazeSnakeTwo", Mover::PlayerOne, {CellSnakeOne, CellMaze, CellSnakeTwo}, 2},
+    {"PlayerOneSnakeOneMazeSnakeTwo",
+     Mover::PlayerOne,
+     {CellKind::SnakeOne, CellKind::Maze, CellKind::SnakeTwo},
+     2},
     {"PlayerTwoSnakeOneSnakeTwoMaze",
      Mover::PlayerTwo,
-     {CellSnakeOne, CellSnakeTwo, CellMaze, CellEmpty},
+     {CellKind::SnakeOne, CellKind::SnakeTwo, CellKind::Maze, CellKind::Empty},
      3},
-    {"PlayerTwoSnakeOneMazeSnakeTwo", Mover::PlayerTwo, {CellSnakeOne, CellMaze, CellSnakeTwo}, 2},
+    {"PlayerTwoSnakeOneMazeSnakeTwo",
+     Mover::PlayerTwo,
+     {CellKind::SnakeOne, CellKind::Maze, CellKind::SnakeTwo},
+     2},
     {"StrongSnakeOneMazeSnakeTwo",
      Mover::Strong,
-     {CellSnakeOne, CellMaze, CellSnakeTwo, CellEmpty},
+     {CellKind::SnakeOne, CellKind::Maze, CellKind::SnakeTwo, CellKind::Empty},
      3},
-    {"StrongSnakeOneSnakeTwoMaze", Mover::Strong, {CellSnakeOne, CellSnakeTwo, CellMaze}, 2},
-    {"WeakSnakeOneMazeSnakeTwo", Mover::Weak, {CellSnakeOne, CellMaze, CellSnakeTwo, CellEmpty}, 3},
-    {"WeakSnakeOneSnakeTwoMaze", Mover::Weak, {CellSnakeOne, CellSnakeTwo, CellMaze}, 2},
+    {"StrongSnakeOneSnakeTwoMaze",
+     Mover::Strong,
+     {CellKind::SnakeOne, CellKind::SnakeTwo, CellKind::Maze},
+     2},
+    {"WeakSnakeOneMazeSnakeTwo",
+     Mover::Weak,
+     {CellKind::SnakeOne, CellKind::Maze, CellKind::SnakeTwo, CellKind::Empty},
+     3},
+    {"WeakSnakeOneSnakeTwoMaze",
+     Mover::Weak,
+     {CellKind::SnakeOne, CellKind::SnakeTwo, CellKind::Maze},
+     2},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, TestOrderTest, ::testing::ValuesIn(kTestOrderCases),

@@ -142,8 +142,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, HighScoreTest, ::testing::ValuesIn(kHighScoreCas
                          [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(EngineTest, OnePlayerGameOverStillCountsTheLeftOverSecondScore) {
-    laySnake(s.snakeOne, CellSnakeOne, 10, 10, 7, DirRight);  // scores 10 at level 5
-    cell(11, 10) = CellMaze;
+    laySnake(s.snakeOne, CellKind::SnakeOne, 10, 10, 7, Direction::Right);  // scores 10 at level 5
+    cell(11, 10) = CellKind::Maze;
     s.scoreTwo = 30;  // from the last step in which a second snake moved
 
     game.gameStep();

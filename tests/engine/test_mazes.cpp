@@ -83,7 +83,7 @@ TEST_P(MazeTest, BuildMazesWritesTheSelectedLayoutOverWhateverIsThere) {
     // others keep their kind.
     for (int x = 0; x < kBoardSize; ++x) {
         for (int y = 0; y < kBoardSize; ++y) {
-            cell(x, y) = (x + y) % 2 == 0 ? CellFood : CellSnakeTwo;
+            cell(x, y) = (x + y) % 2 == 0 ? CellKind::Food : CellKind::SnakeTwo;
         }
     }
     screen.selectMaze(c.maze);
@@ -92,9 +92,9 @@ TEST_P(MazeTest, BuildMazesWritesTheSelectedLayoutOverWhateverIsThere) {
 
     for (int x = 0; x < kBoardSize; ++x) {
         for (int y = 0; y < kBoardSize; ++y) {
-            const int expected = c.walls.contains({x, y}) ? CellMaze
-                                 : (x + y) % 2 == 0       ? CellFood
-                                                          : CellSnakeTwo;
+            const CellKind expected = c.walls.contains({x, y}) ? CellKind::Maze
+                                      : (x + y) % 2 == 0       ? CellKind::Food
+                                                               : CellKind::SnakeTwo;
             ASSERT_EQ(cell(x, y), expected) << x << "," << y;
         }
     }
@@ -112,11 +112,11 @@ TEST_P(MazeTest, StartLeavesTheSnakesWholeAndPutsTheWallsOverItems) {
 
     game.startGame();
 
-    EXPECT_EQ(countKind(s.board, CellMaze), static_cast<int>(c.count));
-    EXPECT_EQ(countKind(s.board, CellSnakeOne), 5);
-    EXPECT_EQ(countKind(s.board, CellSnakeTwo), 5);
-    EXPECT_EQ(countKind(s.board, CellFood), 0) << "the only food lies under a wall";
-    EXPECT_EQ(countKind(s.board, CellPoison), 1);
+    EXPECT_EQ(countKind(s.board, CellKind::Maze), static_cast<int>(c.count));
+    EXPECT_EQ(countKind(s.board, CellKind::SnakeOne), 5);
+    EXPECT_EQ(countKind(s.board, CellKind::SnakeTwo), 5);
+    EXPECT_EQ(countKind(s.board, CellKind::Food), 0) << "the only food lies under a wall";
+    EXPECT_EQ(countKind(s.board, CellKind::Poison), 1);
     EXPECT_EQ(s.foodX, wallX);
     EXPECT_EQ(s.foodY, wallY);
 }
@@ -125,10 +125,10 @@ INSTANTIATE_TEST_SUITE_P(EveryLayout, MazeTest, ::testing::ValuesIn(kMazeCases),
                          [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(EngineTest, NoMazeWritesNothing) {
-    cell(3, 3) = CellFood;
+    cell(3, 3) = CellKind::Food;
     screen.selectMaze(Maze::None);
     inner.buildMazes();
-    EXPECT_EQ(occupiedCells(s.board), (std::vector<CellAt>{{3, 3, CellFood}}));
+    EXPECT_EQ(occupiedCells(s.board), (std::vector<CellAt>{{3, 3, CellKind::Food}}));
 }
 
 TEST_F(EngineTest, BlockadeWallsTheCellAboveTheSecondSnakesStart) {

@@ -8,10 +8,10 @@ namespace {
 
 using Cells = std::vector<CellAt>;
 
-void fillBoard(Board& board, const std::vector<int>& kinds) {
+void fillBoard(Board& board, const std::vector<CellKind>& kinds) {
     std::size_t i = 0;
     for (auto& column : board) {
-        for (std::int32_t& cell : column) {
+        for (CellKind& cell : column) {
             cell = kinds[i++ % kinds.size()];
         }
     }
@@ -23,7 +23,7 @@ void fillBoard(Board& board, const std::vector<int>& kinds) {
 struct FullBoardCase {
     const char* name;
     bool food;
-    std::vector<int> kinds;  // repeated over the whole board
+    std::vector<CellKind> kinds;  // repeated over the whole board
 };
 
 class FullBoardTest : public EngineTest, public ::testing::WithParamInterface<FullBoardCase> {};
@@ -42,21 +42,22 @@ TEST_P(FullBoardTest, PlacementWithNoAcceptableCellReturnsWithoutDrawing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FullBoardTest,
-    ::testing::Values(FullBoardCase{"FoodOnFirstSnake", true, {CellSnakeOne}},
-                      FullBoardCase{"FoodOnPoisonAndWalls", true, {CellPoison, CellMaze}},
-                      FullBoardCase{"PoisonOnFoodAndFirstSnake", false, {CellFood, CellSnakeOne}},
-                      FullBoardCase{"PoisonOnWalls", false, {CellMaze}}),
+    ::testing::Values(
+        FullBoardCase{"FoodOnFirstSnake", true, {CellKind::SnakeOne}},
+        FullBoardCase{"FoodOnPoisonAndWalls", true, {CellKind::Poison, CellKind::Maze}},
+        FullBoardCase{"PoisonOnFoodAndFirstSnake", false, {CellKind::Food, CellKind::SnakeOne}},
+        FullBoardCase{"PoisonOnWalls", false, {CellKind::Maze}}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(EngineTest, SingleItemPlacementFindsTheOneAcceptableCell) {
-    fillBoard(s.board, {CellSnakeOne});
-    cell(7, 7) = CellSnakeTwo;
+    fillBoard(s.board, {CellKind::SnakeOne});
+    cell(7, 7) = CellKind::SnakeTwo;
     random.push({0, 0, 1, 1, 2, 2, 7, 7});
 
     inner.placeFood();
 
     EXPECT_EQ(random.remaining(), 0U);
-    EXPECT_EQ(cell(7, 7), CellFood);
+    EXPECT_EQ(cell(7, 7), CellKind::Food);
     EXPECT_EQ(s.foodX, 7);
     EXPECT_EQ(s.foodY, 7);
 }
@@ -65,7 +66,7 @@ struct CrowdedCase {
     const char* name;
     bool food;
     std::int32_t level;
-    int rejectedKind;
+    CellKind rejectedKind;
 };
 
 class CrowdedBoardTest : public ::testing::TestWithParam<CrowdedCase> {};
@@ -80,7 +81,7 @@ TEST_P(CrowdedBoardTest, PlacementThatWouldNeverEndStopsAfterTheAttemptLimit) {
     const GameTestAccess inner(game);
     game.changeLevel(c.level);
     fillBoard(inner.state().board, {c.rejectedKind});
-    at(inner.state().board, 0, 0) = CellEmpty;
+    at(inner.state().board, 0, 0) = CellKind::Empty;
     inner.state().foodX = inner.state().foodY = inner.state().poisonX = inner.state().poisonY = 9;
 
     c.food ? inner.placeFood() : inner.placePoison();
@@ -91,17 +92,17 @@ TEST_P(CrowdedBoardTest, PlacementThatWouldNeverEndStopsAfterTheAttemptLimit) {
     EXPECT_EQ(c.food ? inner.state().foodX : inner.state().poisonX, 0);
     EXPECT_EQ(c.food ? inner.state().foodY : inner.state().poisonY, 0);
     EXPECT_EQ(occupiedCells(inner.state().board).size(), 625U);
-    EXPECT_EQ(countKind(inner.state().board, c.food ? CellFood : CellPoison), 1);
+    EXPECT_EQ(countKind(inner.state().board, c.food ? CellKind::Food : CellKind::Poison), 1);
     EXPECT_EQ(countKind(inner.state().board, c.rejectedKind), 624);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CrowdedBoardTest,
-                         ::testing::Values(CrowdedCase{"FiveFoodAtLevelOne", true, 1, CellMaze},
-                                           CrowdedCase{"TwoFoodAtLevelFour", true, 4, CellPoison},
-                                           CrowdedCase{"SixPoisonAtLevelTen", false, 10,
-                                                       CellSnakeOne},
-                                           CrowdedCase{"TwoPoisonAtLevelSix", false, 6, CellFood}),
-                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CrowdedBoardTest,
+    ::testing::Values(CrowdedCase{"FiveFoodAtLevelOne", true, 1, CellKind::Maze},
+                      CrowdedCase{"TwoFoodAtLevelFour", true, 4, CellKind::Poison},
+                      CrowdedCase{"SixPoisonAtLevelTen", false, 10, CellKind::SnakeOne},
+                      CrowdedCase{"TwoPoisonAtLevelSix", false, 6, CellKind::Food}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // A call on a board where rejections are rare ends for certain, however long
 // it takes, so it is not cut short: here 50,000 rejections alternate with
@@ -110,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CrowdedBoardTest,
 // missing and FoodX/FoodY would name an earlier cell.
 TEST_F(EngineTest, PlacementThatEndsAfterMoreThanTheLimitIsNotCutShort) {
     game.changeLevel(4);  // two food items per call
-    cell(0, 0) = CellMaze;
+    cell(0, 0) = CellKind::Maze;
     for (int i = 0; i < 50'000; ++i) {
         random.pushCell(0, 0);  // rejected: two more attempts
         random.pushCell(1, 1);
@@ -121,7 +122,7 @@ TEST_F(EngineTest, PlacementThatEndsAfterMoreThanTheLimitIsNotCutShort) {
     inner.placeFood();
 
     EXPECT_EQ(random.remaining(), 0U);
-    EXPECT_EQ(cell(3, 3), CellFood);
+    EXPECT_EQ(cell(3, 3), CellKind::Food);
     EXPECT_EQ(s.foodX, 3);
     EXPECT_EQ(s.foodY, 3);
 }
@@ -151,7 +152,7 @@ TEST_P(PlacementThresholdTest, AttemptLimitAppliesFromCountTimesRejectingCellsOf
     game.changeLevel(c.level);
     const std::int32_t count = c.food ? s.foodPerPlacement : s.poisonPerPlacement;
     for (int i = 0; i < c.rejectingCells; ++i) {
-        cell(i / kBoardSize, i % kBoardSize) = CellMaze;
+        cell(i / kBoardSize, i % kBoardSize) = CellKind::Maze;
     }
     const std::int64_t cycles = kMaxPlacementAttempts / count + 1;
     for (std::int64_t cycle = 0; cycle < cycles; ++cycle) {
@@ -163,7 +164,7 @@ TEST_P(PlacementThresholdTest, AttemptLimitAppliesFromCountTimesRejectingCellsOf
     for (int i = 0; i < count; ++i) {
         random.pushCell(23, 24);
     }
-    const int itemKind = c.food ? CellFood : CellPoison;
+    const CellKind itemKind = c.food ? CellKind::Food : CellKind::Poison;
 
     c.food ? inner.placeFood() : inner.placePoison();
 
@@ -171,7 +172,7 @@ TEST_P(PlacementThresholdTest, AttemptLimitAppliesFromCountTimesRejectingCellsOf
     const std::int32_t lastY = c.food ? s.foodY : s.poisonY;
     if (c.stopsAtTheLimit) {
         EXPECT_EQ(random.drawn(), 2 * kMaxPlacementAttempts);
-        EXPECT_EQ(cell(23, 24), CellEmpty);
+        EXPECT_EQ(cell(23, 24), CellKind::Empty);
         EXPECT_EQ(lastX, 24);
         EXPECT_EQ(lastY, 24);
     } else {
@@ -181,7 +182,7 @@ TEST_P(PlacementThresholdTest, AttemptLimitAppliesFromCountTimesRejectingCellsOf
         EXPECT_EQ(lastY, 24);
     }
     EXPECT_EQ(cell(24, 24), itemKind);
-    EXPECT_EQ(countKind(s.board, CellMaze), c.rejectingCells);
+    EXPECT_EQ(countKind(s.board, CellKind::Maze), c.rejectingCells);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -214,14 +215,14 @@ const char* nameOf(Mover mover) {
 class LengthLimitTest : public EngineTest {
   protected:
     SnakeState& snakeOf(Mover mover) { return mover == Mover::PlayerOne ? s.snakeOne : s.snakeTwo; }
-    static int kindOf(Mover mover) {
-        return mover == Mover::PlayerOne ? CellSnakeOne : CellSnakeTwo;
+    static CellKind kindOf(Mover mover) {
+        return mover == Mover::PlayerOne ? CellKind::SnakeOne : CellKind::SnakeTwo;
     }
     // Selects the mode for `mover` and, for the second player, gives the
     // first snake a harmless one-cell body that moves up column 2.
     void prepare(Mover mover) {
         if (mover == Mover::PlayerTwo) {
-            laySnake(s.snakeOne, CellSnakeOne, 2, 2, 1, DirUp);
+            laySnake(s.snakeOne, CellKind::SnakeOne, 2, 2, 1, Direction::Up);
             screen.selectOpponent(Opponent::SecondPlayer);
         }
     }
@@ -249,7 +250,7 @@ class LongSnakeTest : public LengthLimitTest,
 TEST_P(LongSnakeTest, EatingAtTheLimitPlacesItemsWithoutGrowing) {
     const LongSnakeCase& c = GetParam();
     SnakeState& snake = snakeOf(c.mover);
-    const int kind = kindOf(c.mover);
+    const CellKind kind = kindOf(c.mover);
     // Only the entries near the end of the list matter here.
     snake.bodyX.fill(0);
     snake.bodyY.fill(0);
@@ -258,34 +259,34 @@ TEST_P(LongSnakeTest, EatingAtTheLimitPlacesItemsWithoutGrowing) {
     snake.bodyX[static_cast<std::size_t>(c.lengthBefore - 1)] = 3;
     snake.bodyY[static_cast<std::size_t>(c.lengthBefore - 1)] = 3;
     snake.length = c.lengthBefore;
-    snake.direction = snake.prevDirection = DirRight;
+    snake.direction = snake.prevDirection = Direction::Right;
     snake.tailX = snake.tailY = 6;
     cell(12, 12) = kind;
     cell(3, 3) = kind;
-    cell(6, 6) = CellSnakeTwo;  // whatever lies on the tail cell is cleared
-    cell(13, 12) = CellFood;
+    cell(6, 6) = CellKind::SnakeTwo;  // whatever lies on the tail cell is cleared
+    cell(13, 12) = CellKind::Food;
     prepare(c.mover);
 
     move(c.mover, {20, 20, 21, 21});
 
     EXPECT_EQ(random.remaining(), 0U) << "food and poison are placed";
     EXPECT_EQ(snake.length, kMaxLength);
-    EXPECT_EQ(cell(20, 20), CellFood);
-    EXPECT_EQ(cell(21, 21), CellPoison);
+    EXPECT_EQ(cell(20, 20), CellKind::Food);
+    EXPECT_EQ(cell(21, 21), CellKind::Poison);
     const bool human = c.mover == Mover::PlayerOne || c.mover == Mover::PlayerTwo;
     EXPECT_EQ(screen.count("sound Eat"), human ? 1 : 0);
     if (c.lengthBefore < kMaxLength) {
         // An ordinary growth: the tail keeps its cell.
         EXPECT_EQ(snake.tailX, 6);
-        EXPECT_EQ(cell(6, 6), CellEmpty);
+        EXPECT_EQ(cell(6, 6), CellKind::Empty);
         EXPECT_EQ(cell(3, 3), kind);
     } else {
         // At the limit the last segment's cell is cleared as in a move
         // without food.
         EXPECT_EQ(snake.tailX, 3);
         EXPECT_EQ(snake.tailY, 3);
-        EXPECT_EQ(cell(3, 3), CellEmpty);
-        EXPECT_EQ(cell(6, 6), CellSnakeTwo);
+        EXPECT_EQ(cell(3, 3), CellKind::Empty);
+        EXPECT_EQ(cell(6, 6), CellKind::SnakeTwo);
     }
 }
 
@@ -308,9 +309,9 @@ class EmptySnakeTest : public LengthLimitTest, public ::testing::WithParamInterf
 TEST_P(EmptySnakeTest, PoisonAtLengthZeroKeepsZeroAndRunsTheGameOver) {
     const Mover mover = GetParam();
     SnakeState& snake = snakeOf(mover);
-    laySnake(snake, static_cast<CellKind>(kindOf(mover)), 10, 10, 0, DirRight);
-    cell(11, 10) = CellPoison;
-    cell(12, 10) = CellPoison;
+    laySnake(snake, static_cast<CellKind>(kindOf(mover)), 10, 10, 0, Direction::Right);
+    cell(11, 10) = CellKind::Poison;
+    cell(12, 10) = CellKind::Poison;
     prepare(mover);
 
     move(mover, {20, 20});
@@ -318,7 +319,7 @@ TEST_P(EmptySnakeTest, PoisonAtLengthZeroKeepsZeroAndRunsTheGameOver) {
     EXPECT_EQ(snake.length, 0);
     EXPECT_EQ(snake.headX, 11);
     EXPECT_EQ(screen.count("timer off"), 1);
-    EXPECT_EQ(cell(20, 20), CellPoison);
+    EXPECT_EQ(cell(20, 20), CellKind::Poison);
 
     // And again on the next move.
     screen.log.clear();
@@ -347,31 +348,31 @@ class OffBoardTailTest : public EngineTest,
 
 TEST_P(OffBoardTailTest, IsLeftAlone) {
     const OffBoardTailCase& c = GetParam();
-    laySnake(s.snakeOne, CellSnakeOne, 10, 10, 3, DirRight);
+    laySnake(s.snakeOne, CellKind::SnakeOne, 10, 10, 3, Direction::Right);
     // Eating keeps the tail where it is, so the step clears exactly this cell.
     s.snakeOne.tailX = c.tailX;
     s.snakeOne.tailY = c.tailY;
-    cell(11, 10) = CellFood;
+    cell(11, 10) = CellKind::Food;
     // Cells that an index off the board would reach in the board's memory.
-    cell(0, 0) = CellMaze;
-    cell(1, 0) = CellMaze;
-    cell(24, 24) = CellMaze;
-    cell(0, 24) = CellMaze;
+    cell(0, 0) = CellKind::Maze;
+    cell(1, 0) = CellKind::Maze;
+    cell(24, 24) = CellKind::Maze;
+    cell(0, 24) = CellKind::Maze;
     random.pushCell(20, 20);
     random.pushCell(21, 21);
 
     game.gameStep();
 
-    EXPECT_EQ(occupiedCells(s.board), sorted({{0, 0, CellMaze},
-                                              {1, 0, CellMaze},
-                                              {24, 24, CellMaze},
-                                              {0, 24, CellMaze},
-                                              {8, 10, CellSnakeOne},
-                                              {9, 10, CellSnakeOne},
-                                              {10, 10, CellSnakeOne},
-                                              {11, 10, CellSnakeOne},
-                                              {20, 20, CellFood},
-                                              {21, 21, CellPoison}}));
+    EXPECT_EQ(occupiedCells(s.board), sorted({{0, 0, CellKind::Maze},
+                                              {1, 0, CellKind::Maze},
+                                              {24, 24, CellKind::Maze},
+                                              {0, 24, CellKind::Maze},
+                                              {8, 10, CellKind::SnakeOne},
+                                              {9, 10, CellKind::SnakeOne},
+                                              {10, 10, CellKind::SnakeOne},
+                                              {11, 10, CellKind::SnakeOne},
+                                              {20, 20, CellKind::Food},
+                                              {21, 21, CellKind::Poison}}));
     EXPECT_EQ(s.snakeOne.length, 4);
 }
 

@@ -26,8 +26,8 @@ Log sequenceWithFirstPass(const std::string& label, const Log& inner,
 class ReentryTest : public EngineTest {};
 
 TEST_F(ReentryTest, StartDuringTheBlinkReplacesTheGameAndTheStepFinishesOnTheNewOne) {
-    laySnake(s.snakeOne, CellSnakeOne, 5, 12, 7, DirRight);  // scores 10
-    cell(6, 12) = CellMaze;
+    laySnake(s.snakeOne, CellKind::SnakeOne, 5, 12, 7, Direction::Right);  // scores 10
+    cell(6, 12) = CellKind::Maze;
     screen.atMessages(1, [this] {
         random.push({20, 20, 21, 21, 0});  // food, poison, Up
         game.startGame();
@@ -52,23 +52,23 @@ TEST_F(ReentryTest, StartDuringTheBlinkReplacesTheGameAndTheStepFinishesOnTheNew
     // again, the body shifted, and the tail cleared the new last segment.
     const SnakeState& snake = s.snakeOne;
     EXPECT_EQ(snake.length, 5);
-    EXPECT_EQ(snake.prevDirection, DirUp);
+    EXPECT_EQ(snake.prevDirection, Direction::Up);
     EXPECT_EQ(snake.bodyX[0], 11);
     EXPECT_EQ(snake.bodyX[1], 11);
     EXPECT_EQ(snake.bodyX[5], 15);
     EXPECT_EQ(snake.tailX, 15);
     EXPECT_EQ(snake.tailY, 5);
-    EXPECT_EQ(occupiedCells(s.board), (Cells{{11, 5, CellSnakeOne},
-                                             {12, 5, CellSnakeOne},
-                                             {13, 5, CellSnakeOne},
-                                             {14, 5, CellSnakeOne},
-                                             {20, 20, CellFood},
-                                             {21, 21, CellPoison}}));
+    EXPECT_EQ(occupiedCells(s.board), (Cells{{11, 5, CellKind::SnakeOne},
+                                             {12, 5, CellKind::SnakeOne},
+                                             {13, 5, CellKind::SnakeOne},
+                                             {14, 5, CellKind::SnakeOne},
+                                             {20, 20, CellKind::Food},
+                                             {21, 21, CellKind::Poison}}));
 }
 
 TEST_F(ReentryTest, StepDuringTheBlinkRunsWholeInsideTheSuspendedStep) {
-    laySnake(s.snakeOne, CellSnakeOne, 5, 12, 3, DirRight);  // on x = 3..5
-    cell(6, 12) = CellMaze;
+    laySnake(s.snakeOne, CellKind::SnakeOne, 5, 12, 3, Direction::Right);  // on x = 3..5
+    cell(6, 12) = CellKind::Maze;
     screen.atMessages(1, [this] { game.gameStep(); });
 
     game.gameStep();
@@ -86,32 +86,33 @@ TEST_F(ReentryTest, StepDuringTheBlinkRunsWholeInsideTheSuspendedStep) {
     // The nested step moved the head on from the wall to (7, 12); the outer
     // move then completed there, reading the head afresh, so the wall stays.
     EXPECT_EQ(s.snakeOne.headX, 7);
-    EXPECT_EQ(occupiedCells(s.board),
-              (Cells{{5, 12, CellSnakeOne}, {6, 12, CellMaze}, {7, 12, CellSnakeOne}}));
+    EXPECT_EQ(
+        occupiedCells(s.board),
+        (Cells{{5, 12, CellKind::SnakeOne}, {6, 12, CellKind::Maze}, {7, 12, CellKind::SnakeOne}}));
     EXPECT_EQ(s.snakeOne.length, 3);
 }
 
 TEST_F(ReentryTest, KeyDuringTheBlinkSteersTheSecondSnakeLaterInTheSameStep) {
     screen.selectOpponent(Opponent::SecondPlayer);
-    laySnake(s.snakeOne, CellSnakeOne, 5, 12, 3, DirRight);
-    cell(6, 12) = CellMaze;
-    laySnake(s.snakeTwo, CellSnakeTwo, 10, 20, 3, DirUp);
-    screen.atMessages(7, [this] { game.keyPressed(Turn{Snake::Two, DirRight}); });
+    laySnake(s.snakeOne, CellKind::SnakeOne, 5, 12, 3, Direction::Right);
+    cell(6, 12) = CellKind::Maze;
+    laySnake(s.snakeTwo, CellKind::SnakeTwo, 10, 20, 3, Direction::Up);
+    screen.atMessages(7, [this] { game.keyPressed(Turn{Snake::Two, Direction::Right}); });
 
     game.gameStep();
 
     EXPECT_EQ(s.snakeTwo.headX, 11);
     EXPECT_EQ(s.snakeTwo.headY, 20);
-    EXPECT_EQ(s.snakeTwo.prevDirection, DirRight);
+    EXPECT_EQ(s.snakeTwo.prevDirection, Direction::Right);
     EXPECT_EQ(screen.count("show LengthTwo 3"), 2) << "the key and the second snake's part";
 }
 
 TEST_F(ReentryTest, StartDuringTheComputersSequenceLeavesTheRestOfItsPartToTheNewGame) {
     screen.selectOpponent(Opponent::StrongComputer);
-    laySnake(s.snakeTwo, CellSnakeTwo, 10, 10, 3, DirRight);
+    laySnake(s.snakeTwo, CellKind::SnakeTwo, 10, 10, 3, Direction::Right);
     s.foodX = 20;
     s.foodY = 10;
-    cell(11, 10) = CellMaze;
+    cell(11, 10) = CellKind::Maze;
     screen.atMessages(1, [this] {
         random.push({0, 0, 1, 1, 0, 0});
         game.startGame();
@@ -125,17 +126,17 @@ TEST_F(ReentryTest, StartDuringTheComputersSequenceLeavesTheRestOfItsPartToTheNe
     EXPECT_EQ(s.snakeTwo.length, 5);
     EXPECT_EQ(s.snakeTwo.bodyX[0], 9);
     EXPECT_EQ(s.snakeTwo.bodyX[5], 13);
-    EXPECT_EQ(cell(13, 21), CellEmpty);
-    EXPECT_EQ(cell(9, 21), CellSnakeTwo);
-    EXPECT_EQ(cell(11, 10), CellEmpty) << "the old game's wall went with the old board";
+    EXPECT_EQ(cell(13, 21), CellKind::Empty);
+    EXPECT_EQ(cell(9, 21), CellKind::SnakeTwo);
+    EXPECT_EQ(cell(11, 10), CellKind::Empty) << "the old game's wall went with the old board";
 }
 
 TEST_F(ReentryTest, StepsNestedInsideNestedSequencesUnwindInOrder) {
     // Every step runs into the wall row, and each sequence's first pass
     // runs the next step, three deep.
-    laySnake(s.snakeOne, CellSnakeOne, 5, 12, 3, DirRight);
+    laySnake(s.snakeOne, CellKind::SnakeOne, 5, 12, 3, Direction::Right);
     for (int x = 6; x < 25; ++x) {
-        cell(x, 12) = CellMaze;
+        cell(x, 12) = CellKind::Maze;
     }
     int depth = 0;
     int deepest = 0;

@@ -1,5 +1,7 @@
 // Setting up a game: clearing the board, placing food and poison, laying out
 // the snakes and the whole Start order.
+#include <optional>
+
 #include "engine_fixture.h"
 
 namespace quillbar::testing {
@@ -29,18 +31,18 @@ void expectSameSnake(const SnakeState& actual, const SnakeState& expected) {
 // ClearBoard
 
 TEST_F(EngineTest, ClearBoardEmptiesTheBoardAndTheFirstSnakesListsThenDraws) {
-    laySnake(s.snakeOne, CellSnakeOne, 5, 5, 4, DirRight);
-    laySnake(s.snakeTwo, CellSnakeTwo, 5, 9, 4, DirRight);
-    cell(0, 0) = CellMaze;
-    cell(24, 24) = CellFood;
+    laySnake(s.snakeOne, CellKind::SnakeOne, 5, 5, 4, Direction::Right);
+    laySnake(s.snakeTwo, CellKind::SnakeTwo, 5, 9, 4, Direction::Right);
+    cell(0, 0) = CellKind::Maze;
+    cell(24, 24) = CellKind::Food;
     const SnakeState snakeTwoBefore = s.snakeTwo;
-    Cells boardAtDraw{{-1, -1, -1}};
+    std::optional<Cells> boardAtDraw;
     screen.onDraw = [&] { boardAtDraw = occupiedCells(s.board); };
 
     inner.clearBoard();
 
     EXPECT_TRUE(occupiedCells(s.board).empty());
-    EXPECT_TRUE(boardAtDraw.empty()) << "the drawing comes after the clearing";
+    EXPECT_EQ(boardAtDraw, Cells{}) << "the drawing comes after the clearing";
     for (std::size_t i = 0; i < kBodyCapacity; ++i) {
         ASSERT_EQ(s.snakeOne.bodyX[i], -1) << i;
         ASSERT_EQ(s.snakeOne.bodyY[i], -1) << i;
@@ -94,58 +96,68 @@ TEST_P(PlacementTest, DrawsAndPlacesAsTheNestedBatchesDo) {
 }
 
 const PlacementCase kPlacementCases[] = {
-    {"FoodOnEmptyCell", true, 1, {}, {{3, 4}}, {{3, 4, CellFood}}, {3, 4}},
+    {"FoodOnEmptyCell", true, 1, {}, {{3, 4}}, {{3, 4, CellKind::Food}}, {3, 4}},
     {"FoodRejectedByFirstSnake",
      true,
      1,
-     {{3, 4, CellSnakeOne}},
+     {{3, 4, CellKind::SnakeOne}},
      {{3, 4}, {6, 7}},
-     {{3, 4, CellSnakeOne}, {6, 7, CellFood}},
+     {{3, 4, CellKind::SnakeOne}, {6, 7, CellKind::Food}},
      {6, 7}},
     {"FoodRejectedByPoison",
      true,
      1,
-     {{3, 4, CellPoison}},
+     {{3, 4, CellKind::Poison}},
      {{3, 4}, {6, 7}},
-     {{3, 4, CellPoison}, {6, 7, CellFood}},
+     {{3, 4, CellKind::Poison}, {6, 7, CellKind::Food}},
      {6, 7}},
     {"FoodRejectedByWall",
      true,
      1,
-     {{3, 4, CellMaze}},
+     {{3, 4, CellKind::Maze}},
      {{3, 4}, {6, 7}},
-     {{3, 4, CellMaze}, {6, 7, CellFood}},
+     {{3, 4, CellKind::Maze}, {6, 7, CellKind::Food}},
      {6, 7}},
-    {"FoodOnFoodLeavesOneItem", true, 1, {{3, 4, CellFood}}, {{3, 4}}, {{3, 4, CellFood}}, {3, 4}},
+    {"FoodOnFoodLeavesOneItem",
+     true,
+     1,
+     {{3, 4, CellKind::Food}},
+     {{3, 4}},
+     {{3, 4, CellKind::Food}},
+     {3, 4}},
     {"FoodReplacesSecondSnakeCell",
      true,
      1,
-     {{3, 4, CellSnakeTwo}},
+     {{3, 4, CellKind::SnakeTwo}},
      {{3, 4}},
-     {{3, 4, CellFood}},
+     {{3, 4, CellKind::Food}},
      {3, 4}},
     // N = 3 with one rejection: 6 attempts, 5 placements; the nested batch
     // runs before the outer call's last attempt.
     {"ThreeFoodWithOneRejection",
      true,
      3,
-     {{0, 0, CellMaze}},
+     {{0, 0, CellKind::Maze}},
      {{1, 1}, {0, 0}, {2, 2}, {3, 3}, {4, 4}, {5, 5}},
-     {{0, 0, CellMaze},
-      {1, 1, CellFood},
-      {2, 2, CellFood},
-      {3, 3, CellFood},
-      {4, 4, CellFood},
-      {5, 5, CellFood}},
+     {{0, 0, CellKind::Maze},
+      {1, 1, CellKind::Food},
+      {2, 2, CellKind::Food},
+      {3, 3, CellKind::Food},
+      {4, 4, CellKind::Food},
+      {5, 5, CellKind::Food}},
      {5, 5}},
     // A rejection inside a nested batch nests again: N = 2, r = 2 gives
     // 2 + 2 * 2 attempts and 2 + 2 * 1 placements.
     {"RejectionInsideNestedBatch",
      true,
      2,
-     {{0, 0, CellSnakeOne}},
+     {{0, 0, CellKind::SnakeOne}},
      {{0, 0}, {0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}},
-     {{0, 0, CellSnakeOne}, {1, 1, CellFood}, {2, 2, CellFood}, {3, 3, CellFood}, {4, 4, CellFood}},
+     {{0, 0, CellKind::SnakeOne},
+      {1, 1, CellKind::Food},
+      {2, 2, CellKind::Food},
+      {3, 3, CellKind::Food},
+      {4, 4, CellKind::Food}},
      {4, 4}},
     // Level 1: five attempts, two of them on the same cell.
     {"FiveFoodTwoAlike",
@@ -153,51 +165,57 @@ const PlacementCase kPlacementCases[] = {
      5,
      {},
      {{1, 1}, {2, 2}, {1, 1}, {3, 3}, {4, 4}},
-     {{1, 1, CellFood}, {2, 2, CellFood}, {3, 3, CellFood}, {4, 4, CellFood}},
+     {{1, 1, CellKind::Food},
+      {2, 2, CellKind::Food},
+      {3, 3, CellKind::Food},
+      {4, 4, CellKind::Food}},
      {4, 4}},
-    {"NoFoodForZeroCount", true, 0, {{3, 4, CellFood}}, {}, {{3, 4, CellFood}}, {9, 9}},
-    {"PoisonOnEmptyCell", false, 1, {}, {{24, 0}}, {{24, 0, CellPoison}}, {24, 0}},
+    {"NoFoodForZeroCount", true, 0, {{3, 4, CellKind::Food}}, {}, {{3, 4, CellKind::Food}}, {9, 9}},
+    {"PoisonOnEmptyCell", false, 1, {}, {{24, 0}}, {{24, 0, CellKind::Poison}}, {24, 0}},
     {"PoisonRejectedByFirstSnake",
      false,
      1,
-     {{3, 4, CellSnakeOne}},
+     {{3, 4, CellKind::SnakeOne}},
      {{3, 4}, {0, 24}},
-     {{3, 4, CellSnakeOne}, {0, 24, CellPoison}},
+     {{3, 4, CellKind::SnakeOne}, {0, 24, CellKind::Poison}},
      {0, 24}},
     {"PoisonRejectedByFood",
      false,
      1,
-     {{3, 4, CellFood}},
+     {{3, 4, CellKind::Food}},
      {{3, 4}, {0, 24}},
-     {{3, 4, CellFood}, {0, 24, CellPoison}},
+     {{3, 4, CellKind::Food}, {0, 24, CellKind::Poison}},
      {0, 24}},
     {"PoisonRejectedByWall",
      false,
      1,
-     {{3, 4, CellMaze}},
+     {{3, 4, CellKind::Maze}},
      {{3, 4}, {0, 24}},
-     {{3, 4, CellMaze}, {0, 24, CellPoison}},
+     {{3, 4, CellKind::Maze}, {0, 24, CellKind::Poison}},
      {0, 24}},
     {"PoisonOnPoisonLeavesOneItem",
      false,
      1,
-     {{3, 4, CellPoison}},
+     {{3, 4, CellKind::Poison}},
      {{3, 4}},
-     {{3, 4, CellPoison}},
+     {{3, 4, CellKind::Poison}},
      {3, 4}},
     {"PoisonReplacesSecondSnakeCell",
      false,
      1,
-     {{3, 4, CellSnakeTwo}},
+     {{3, 4, CellKind::SnakeTwo}},
      {{3, 4}},
-     {{3, 4, CellPoison}},
+     {{3, 4, CellKind::Poison}},
      {3, 4}},
     {"TwoPoisonWithOneRejection",
      false,
      2,
-     {{5, 5, CellFood}},
+     {{5, 5, CellKind::Food}},
      {{5, 5}, {6, 6}, {7, 7}, {8, 8}},
-     {{5, 5, CellFood}, {6, 6, CellPoison}, {7, 7, CellPoison}, {8, 8, CellPoison}},
+     {{5, 5, CellKind::Food},
+      {6, 6, CellKind::Poison},
+      {7, 7, CellKind::Poison},
+      {8, 8, CellKind::Poison}},
      {8, 8}},
     {"NoPoisonAtLevelFour", false, 0, {}, {}, {}, {9, 9}},
     {"NoPoisonAtLevelOne", false, -3, {}, {}, {}, {9, 9}},
@@ -212,7 +230,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PlacementTest, ::testing::ValuesIn(kPlacementCas
 struct InitCase {
     bool first;
     std::int32_t draw;
-    std::int32_t direction;
+    Direction direction;
 };
 
 void PrintTo(const InitCase& c, std::ostream* os) {
@@ -226,16 +244,16 @@ TEST_P(InitSnakeTest, LaysFiveSegmentsWithTheHeadOnTheLeft) {
     SnakeState& snake = c.first ? s.snakeOne : s.snakeTwo;
     const int headX = c.first ? 11 : 9;
     const int headY = c.first ? 5 : 21;
-    const int kind = c.first ? CellSnakeOne : CellSnakeTwo;
+    const CellKind kind = c.first ? CellKind::SnakeOne : CellKind::SnakeTwo;
     snake.bodyX.fill(77);
     snake.bodyY.fill(77);
-    cell(headX + 2, headY) = CellFood;  // whatever lay there is replaced
+    cell(headX + 2, headY) = CellKind::Food;  // whatever lay there is replaced
     random.push({c.draw});
 
     c.first ? inner.initSnakeOne() : inner.initSnakeTwo();
 
     EXPECT_EQ(snake.direction, c.direction);
-    EXPECT_EQ(snake.prevDirection, DirRight);
+    EXPECT_EQ(snake.prevDirection, Direction::Right);
     EXPECT_EQ(snake.headX, headX);
     EXPECT_EQ(snake.headY, headY);
     EXPECT_EQ(snake.length, 5);
@@ -255,10 +273,11 @@ TEST_P(InitSnakeTest, LaysFiveSegmentsWithTheHeadOnTheLeft) {
     EXPECT_EQ(screen.log, c.first ? Log{"timer on"} : Log{});
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, InitSnakeTest,
-                         ::testing::Values(InitCase{true, 0, DirUp}, InitCase{true, 1, DirDown},
-                                           InitCase{true, 7, DirDown}, InitCase{false, 0, DirUp},
-                                           InitCase{false, 1, DirDown}, InitCase{false, 2, DirUp}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, InitSnakeTest,
+    ::testing::Values(InitCase{true, 0, Direction::Up}, InitCase{true, 1, Direction::Down},
+                      InitCase{true, 7, Direction::Down}, InitCase{false, 0, Direction::Up},
+                      InitCase{false, 1, Direction::Down}, InitCase{false, 2, Direction::Up}));
 
 // ---------------------------------------------------------------------------
 // StartGame
@@ -268,18 +287,18 @@ const Log kStartCalls{"draw",         "timer on", "ask opponent", "ask opponent"
                       "ask maze",     "ask maze", "ask maze"};
 
 Cells snakeOneStart() {
-    return {{11, 5, CellSnakeOne},
-            {12, 5, CellSnakeOne},
-            {13, 5, CellSnakeOne},
-            {14, 5, CellSnakeOne},
-            {15, 5, CellSnakeOne}};
+    return {{11, 5, CellKind::SnakeOne},
+            {12, 5, CellKind::SnakeOne},
+            {13, 5, CellKind::SnakeOne},
+            {14, 5, CellKind::SnakeOne},
+            {15, 5, CellKind::SnakeOne}};
 }
 Cells snakeTwoStart() {
-    return {{9, 21, CellSnakeTwo},
-            {10, 21, CellSnakeTwo},
-            {11, 21, CellSnakeTwo},
-            {12, 21, CellSnakeTwo},
-            {13, 21, CellSnakeTwo}};
+    return {{9, 21, CellKind::SnakeTwo},
+            {10, 21, CellKind::SnakeTwo},
+            {11, 21, CellKind::SnakeTwo},
+            {12, 21, CellKind::SnakeTwo},
+            {13, 21, CellKind::SnakeTwo}};
 }
 Cells join(Cells a, const Cells& b) {
     a.insert(a.end(), b.begin(), b.end());
@@ -292,8 +311,8 @@ struct StartCase {
     Cells board;
     XY food;
     XY poison;
-    std::int32_t directionOne;
-    std::int32_t directionTwo;  // -1 when the second snake is not laid out
+    Direction directionOne;
+    std::optional<Direction> directionTwo;  // none when the second snake is not laid out
 };
 
 void PrintTo(const StartCase& c, std::ostream* os) {
@@ -305,9 +324,9 @@ class StartGameTest : public EngineTest, public ::testing::WithParamInterface<St
 TEST_P(StartGameTest, SetsUpTheBoardFromTheRandomDrawsInOrder) {
     const StartCase& c = GetParam();
     // What an earlier game left behind.
-    laySnake(s.snakeTwo, CellSnakeTwo, 20, 3, 7, DirLeft);
-    cell(0, 12) = CellMaze;
-    cell(1, 12) = CellPoison;
+    laySnake(s.snakeTwo, CellKind::SnakeTwo, 20, 3, 7, Direction::Left);
+    cell(0, 12) = CellKind::Maze;
+    cell(1, 12) = CellKind::Poison;
     s.snakeOne.bodyX.fill(33);
     s.timeOne = 41;
     s.timeTwo = 17;
@@ -332,12 +351,12 @@ TEST_P(StartGameTest, SetsUpTheBoardFromTheRandomDrawsInOrder) {
     EXPECT_EQ(s.snakeOne.direction, c.directionOne);
     EXPECT_EQ(s.snakeOne.length, 5);
     EXPECT_EQ(s.snakeOne.bodyX[5], -1) << "cleared with the board";
-    if (c.directionTwo >= 0) {
-        EXPECT_EQ(s.snakeTwo.direction, c.directionTwo);
+    if (c.directionTwo) {
+        EXPECT_EQ(s.snakeTwo.direction, *c.directionTwo);
         EXPECT_EQ(s.snakeTwo.headX, 9);
         EXPECT_EQ(s.snakeTwo.headY, 21);
         EXPECT_EQ(s.snakeTwo.length, 5);
-        EXPECT_EQ(s.snakeTwo.prevDirection, DirRight);
+        EXPECT_EQ(s.snakeTwo.prevDirection, Direction::Right);
     } else {
         expectSameSnake(s.snakeTwo, oldSnakeTwo);
     }
@@ -357,34 +376,34 @@ INSTANTIATE_TEST_SUITE_P(
         // Poison drawn on the food is rejected and drawn again.
         StartCase{Opponent::None,
                   {2, 3, 2, 3, 4, 4, 1},
-                  join({{2, 3, CellFood}, {4, 4, CellPoison}}, snakeOneStart()),
+                  join({{2, 3, CellKind::Food}, {4, 4, CellKind::Poison}}, snakeOneStart()),
                   {2, 3},
                   {4, 4},
-                  DirDown,
-                  -1},
+                  Direction::Down,
+                  std::nullopt},
         // Food under the second snake's start is replaced; FoodX/FoodY
         // still name its cell.
         StartCase{Opponent::SecondPlayer,
                   {10, 21, 0, 0, 0, 1},
-                  join(join({{0, 0, CellPoison}}, snakeOneStart()), snakeTwoStart()),
+                  join(join({{0, 0, CellKind::Poison}}, snakeOneStart()), snakeTwoStart()),
                   {10, 21},
                   {0, 0},
-                  DirUp,
-                  DirDown},
+                  Direction::Up,
+                  Direction::Down},
         StartCase{Opponent::StrongComputer,
                   {20, 20, 13, 5, 1, 0},
-                  join(join({{20, 20, CellFood}}, snakeOneStart()), snakeTwoStart()),
+                  join(join({{20, 20, CellKind::Food}}, snakeOneStart()), snakeTwoStart()),
                   {20, 20},
                   {13, 5},
-                  DirDown,
-                  DirUp},
+                  Direction::Down,
+                  Direction::Up},
         StartCase{Opponent::WeakComputer,
                   {24, 24, 24, 24, 11, 5, 0, 1},
-                  join(join({{24, 24, CellFood}}, snakeOneStart()), snakeTwoStart()),
+                  join(join({{24, 24, CellKind::Food}}, snakeOneStart()), snakeTwoStart()),
                   {24, 24},
                   {11, 5},
-                  DirUp,
-                  DirDown}),
+                  Direction::Up,
+                  Direction::Down}),
     [](const auto& testInfo) { return std::string(nameOf(testInfo.param.mode)); });
 
 TEST_F(EngineTest, StartDrawsTheSnakesButNotTheWallsWhichAreOnTheBoardAtOnce) {
@@ -397,8 +416,8 @@ TEST_F(EngineTest, StartDrawsTheSnakesButNotTheWallsWhichAreOnTheBoardAtOnce) {
 
     ASSERT_EQ(drawn.size(), 2U);
     EXPECT_TRUE(drawn[0].empty());
-    EXPECT_EQ(drawn[1], join({{3, 3, CellFood}, {4, 4, CellPoison}}, snakeOneStart()));
-    EXPECT_EQ(countKind(s.board, CellMaze), 96);
+    EXPECT_EQ(drawn[1], join({{3, 3, CellKind::Food}, {4, 4, CellKind::Poison}}, snakeOneStart()));
+    EXPECT_EQ(countKind(s.board, CellKind::Maze), 96);
 }
 
 struct LowLevelCase {
@@ -425,8 +444,8 @@ TEST_P(StartAtLowLevelTest, PlacesSeveralFoodItemsAndNoPoison) {
     game.startGame();
 
     EXPECT_EQ(random.remaining(), 0U);
-    EXPECT_EQ(countKind(s.board, CellFood), c.foodCells);
-    EXPECT_EQ(countKind(s.board, CellPoison), 0);
+    EXPECT_EQ(countKind(s.board, CellKind::Food), c.foodCells);
+    EXPECT_EQ(countKind(s.board, CellKind::Poison), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -442,8 +461,8 @@ TEST_F(EngineTest, StartTwiceGivesAFreshLayout) {
     random.push({7, 7, 8, 8, 1});
     game.startGame();
     EXPECT_EQ(occupiedCells(s.board),
-              join({{7, 7, CellFood}, {8, 8, CellPoison}}, snakeOneStart()));
-    EXPECT_EQ(s.snakeOne.direction, DirDown);
+              join({{7, 7, CellKind::Food}, {8, 8, CellKind::Poison}}, snakeOneStart()));
+    EXPECT_EQ(s.snakeOne.direction, Direction::Down);
 }
 
 TEST_F(EngineTest, StartWhoseRedrawFailsStopsThereWithTheTimerOn) {
@@ -456,7 +475,7 @@ TEST_F(EngineTest, StartWhoseRedrawFailsStopsThereWithTheTimerOn) {
 
     EXPECT_TRUE(screen.timerEnabled);
     EXPECT_EQ(s.timeOne, 8) << "the counters are reset only after the drawing";
-    EXPECT_EQ(countKind(s.board, CellMaze), 0) << "the walls are built after the drawing";
+    EXPECT_EQ(countKind(s.board, CellKind::Maze), 0) << "the walls are built after the drawing";
     EXPECT_EQ(screen.log,
               (Log{"draw", "timer on", "ask opponent", "ask opponent", "ask opponent", "draw"}));
 }

@@ -18,8 +18,9 @@ std::string boundsViolation(const GameState& state) {
     std::ostringstream problem;
     for (int x = 0; x < kBoardSize; ++x) {
         for (int y = 0; y < kBoardSize; ++y) {
-            const int kind = at(state.board, x, y);
-            if (kind < CellEmpty || kind > CellSnakeTwo) {
+            const int kind = static_cast<int>(at(state.board, x, y));
+            if (kind < static_cast<int>(CellKind::Empty) ||
+                kind > static_cast<int>(CellKind::SnakeTwo)) {
                 problem << "cell (" << x << "," << y << ") holds " << kind << "; ";
             }
         }
@@ -79,14 +80,14 @@ class SoakTest : public ::testing::TestWithParam<std::uint32_t> {
 
     void pressKey() {
         // The eight turns and two keys that are none.
-        static constexpr std::optional<Turn> kKeys[] = {Turn{Snake::One, DirLeft},
-                                                        Turn{Snake::One, DirUp},
-                                                        Turn{Snake::One, DirRight},
-                                                        Turn{Snake::One, DirDown},
-                                                        Turn{Snake::Two, DirDown},
-                                                        Turn{Snake::Two, DirLeft},
-                                                        Turn{Snake::Two, DirRight},
-                                                        Turn{Snake::Two, DirUp},
+        static constexpr std::optional<Turn> kKeys[] = {Turn{Snake::One, Direction::Left},
+                                                        Turn{Snake::One, Direction::Up},
+                                                        Turn{Snake::One, Direction::Right},
+                                                        Turn{Snake::One, Direction::Down},
+                                                        Turn{Snake::Two, Direction::Down},
+                                                        Turn{Snake::Two, Direction::Left},
+                                                        Turn{Snake::Two, Direction::Right},
+                                                        Turn{Snake::Two, Direction::Up},
                                                         std::nullopt,
                                                         std::nullopt};
         game.keyPressed(kKeys[pick(10)]);

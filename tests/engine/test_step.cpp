@@ -1,5 +1,7 @@
 // One game step: the reversal guard, the wrap-around, the scores, eating,
 // poison, collisions and the order of the two snakes' moves.
+#include <optional>
+
 #include "engine_fixture.h"
 
 namespace quillbar::testing {
@@ -24,7 +26,7 @@ class StepTest : public EngineTest {
   protected:
     SnakeState& snakeOf(Player player) { return player == Player::One ? s.snakeOne : s.snakeTwo; }
     static CellKind kindOf(Player player) {
-        return player == Player::One ? CellSnakeOne : CellSnakeTwo;
+        return player == Player::One ? CellKind::SnakeOne : CellKind::SnakeTwo;
     }
     static std::string labelOf(Player player) {
         return player == Player::One ? "PlayerOne" : "PlayerTwo";
@@ -34,7 +36,7 @@ class StepTest : public EngineTest {
     void prepare(Player player) {
         if (player == Player::Two) {
             screen.selectOpponent(Opponent::SecondPlayer);
-            laySnake(s.snakeOne, CellSnakeOne, 2, 2, 1, DirUp);
+            laySnake(s.snakeOne, CellKind::SnakeOne, 2, 2, 1, Direction::Up);
         }
     }
     int gameOvers() const { return screen.count("timer off"); }
@@ -44,9 +46,9 @@ class StepTest : public EngineTest {
 // Reversal guard and wrap-around
 
 struct GuardCase {
-    std::int32_t previous;
-    std::int32_t pressed;
-    std::int32_t moved;
+    Direction previous;
+    Direction pressed;
+    Direction moved;
 };
 
 void PrintTo(const GuardCase& c, std::ostream* os) {
@@ -60,7 +62,7 @@ TEST_P(ReversalGuardTest, TurnsAHeadingStraightBackIntoTheLastMovesHeading) {
     const auto [player, c] = GetParam();
     prepare(player);
     SnakeState& snake = snakeOf(player);
-    laySnake(snake, kindOf(player), 12, 12, 3, static_cast<Direction>(c.previous));
+    laySnake(snake, kindOf(player), 12, 12, 3, c.previous);
     snake.direction = c.pressed;
     EXPECT_EQ(nextHeading(snake), c.moved) << "told before the step as the step takes it";
 
@@ -77,15 +79,22 @@ INSTANTIATE_TEST_SUITE_P(
     EveryPair, ReversalGuardTest,
     ::testing::Combine(
         ::testing::Values(Player::One, Player::Two),
-        ::testing::Values(
-            GuardCase{DirUp, DirUp, DirUp}, GuardCase{DirUp, DirRight, DirRight},
-            GuardCase{DirUp, DirDown, DirUp}, GuardCase{DirUp, DirLeft, DirLeft},
-            GuardCase{DirRight, DirUp, DirUp}, GuardCase{DirRight, DirRight, DirRight},
-            GuardCase{DirRight, DirDown, DirDown}, GuardCase{DirRight, DirLeft, DirRight},
-            GuardCase{DirDown, DirUp, DirDown}, GuardCase{DirDown, DirRight, DirRight},
-            GuardCase{DirDown, DirDown, DirDown}, GuardCase{DirDown, DirLeft, DirLeft},
-            GuardCase{DirLeft, DirUp, DirUp}, GuardCase{DirLeft, DirRight, DirLeft},
-            GuardCase{DirLeft, DirDown, DirDown}, GuardCase{DirLeft, DirLeft, DirLeft})));
+        ::testing::Values(GuardCase{Direction::Up, Direction::Up, Direction::Up},
+                          GuardCase{Direction::Up, Direction::Right, Direction::Right},
+                          GuardCase{Direction::Up, Direction::Down, Direction::Up},
+                          GuardCase{Direction::Up, Direction::Left, Direction::Left},
+                          GuardCase{Direction::Right, Direction::Up, Direction::Up},
+                          GuardCase{Direction::Right, Direction::Right, Direction::Right},
+                          GuardCase{Direction::Right, Direction::Down, Direction::Down},
+                          GuardCase{Direction::Right, Direction::Left, Direction::Right},
+                          GuardCase{Direction::Down, Direction::Up, Direction::Down},
+                          GuardCase{Direction::Down, Direction::Right, Direction::Right},
+                          GuardCase{Direction::Down, Direction::Down, Direction::Down},
+                          GuardCase{Direction::Down, Direction::Left, Direction::Left},
+                          GuardCase{Direction::Left, Direction::Up, Direction::Up},
+                          GuardCase{Direction::Left, Direction::Right, Direction::Left},
+                          GuardCase{Direction::Left, Direction::Down, Direction::Down},
+                          GuardCase{Direction::Left, Direction::Left, Direction::Left})));
 
 struct WrapCase {
     int fromX;
@@ -117,16 +126,17 @@ TEST_P(WrapTest, HeadLeavingTheBoardComesBackOnTheOtherSide) {
     EXPECT_EQ(gameOvers(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryEdge, WrapTest,
-                         ::testing::Combine(::testing::Values(Player::One, Player::Two),
-                                            ::testing::Values(WrapCase{24, 7, DirRight, 0, 7},
-                                                              WrapCase{3, 0, DirUp, 3, 24},
-                                                              WrapCase{0, 9, DirLeft, 24, 9},
-                                                              WrapCase{6, 24, DirDown, 6, 0},
-                                                              WrapCase{24, 24, DirDown, 24, 0},
-                                                              WrapCase{0, 0, DirUp, 0, 24},
-                                                              WrapCase{23, 1, DirRight, 24, 1},
-                                                              WrapCase{1, 1, DirUp, 1, 0})));
+INSTANTIATE_TEST_SUITE_P(
+    EveryEdge, WrapTest,
+    ::testing::Combine(::testing::Values(Player::One, Player::Two),
+                       ::testing::Values(WrapCase{24, 7, Direction::Right, 0, 7},
+                                         WrapCase{3, 0, Direction::Up, 3, 24},
+                                         WrapCase{0, 9, Direction::Left, 24, 9},
+                                         WrapCase{6, 24, Direction::Down, 6, 0},
+                                         WrapCase{24, 24, Direction::Down, 24, 0},
+                                         WrapCase{0, 0, Direction::Up, 0, 24},
+                                         WrapCase{23, 1, Direction::Right, 24, 1},
+                                         WrapCase{1, 1, Direction::Up, 1, 0})));
 
 // ---------------------------------------------------------------------------
 // Step counters and scores: shown before the move, from the length before it
@@ -148,7 +158,7 @@ TEST_P(ScoreTest, IsLengthLessFiveTimesTheLevel) {
     const auto [player, c] = GetParam();
     prepare(player);
     game.changeLevel(c.level);
-    laySnake(snakeOf(player), kindOf(player), 12, 3, c.length, DirDown);
+    laySnake(snakeOf(player), kindOf(player), 12, 3, c.length, Direction::Down);
     s.timeOne = 6;
     s.timeTwo = 2;
 
@@ -179,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
                                          ScoreCase{1, 4, -1}, ScoreCase{5, 6, 5})));
 
 TEST_F(StepTest, LevelChangeShowsInTheNextStepsScore) {
-    laySnake(s.snakeOne, CellSnakeOne, 12, 3, 7, DirDown);
+    laySnake(s.snakeOne, CellKind::SnakeOne, 12, 3, 7, Direction::Down);
     game.gameStep();
     EXPECT_EQ(s.scoreOne, 10);
     game.changeLevel(10);
@@ -245,15 +255,15 @@ INSTANTIATE_TEST_SUITE_P(
 // Ordinary moves and eating
 
 TEST_F(StepTest, OrdinaryMoveShiftsTheBodyAndClearsTheCellTheLastSegmentLeft) {
-    laySnake(s.snakeOne, CellSnakeOne, 10, 10, 4, DirRight);
+    laySnake(s.snakeOne, CellKind::SnakeOne, 10, 10, 4, Direction::Right);
 
     game.gameStep();
 
     const SnakeState& snake = s.snakeOne;
-    EXPECT_EQ(occupiedCells(s.board), (Cells{{8, 10, CellSnakeOne},
-                                             {9, 10, CellSnakeOne},
-                                             {10, 10, CellSnakeOne},
-                                             {11, 10, CellSnakeOne}}));
+    EXPECT_EQ(occupiedCells(s.board), (Cells{{8, 10, CellKind::SnakeOne},
+                                             {9, 10, CellKind::SnakeOne},
+                                             {10, 10, CellKind::SnakeOne},
+                                             {11, 10, CellKind::SnakeOne}}));
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(snake.bodyX[static_cast<std::size_t>(i)], 11 - i) << i;
     }
@@ -264,8 +274,8 @@ TEST_F(StepTest, OrdinaryMoveShiftsTheBodyAndClearsTheCellTheLastSegmentLeft) {
 }
 
 TEST_F(StepTest, EatingGrowsByOneAndErasesWhateverLandsOnTheOldTailCell) {
-    laySnake(s.snakeOne, CellSnakeOne, 10, 10, 5, DirRight);  // tail on (5, 10)
-    cell(11, 10) = CellFood;
+    laySnake(s.snakeOne, CellKind::SnakeOne, 10, 10, 5, Direction::Right);  // tail on (5, 10)
+    cell(11, 10) = CellKind::Food;
     random.pushCell(5, 10);   // new food on the old tail cell
     random.pushCell(5, 10);   // poison rejected by that food...
     random.pushCell(20, 20);  // ...and drawn again
@@ -275,13 +285,13 @@ TEST_F(StepTest, EatingGrowsByOneAndErasesWhateverLandsOnTheOldTailCell) {
     EXPECT_EQ(s.snakeOne.length, 6);
     EXPECT_FALSE(s.ateFood);
     EXPECT_EQ(random.remaining(), 0U);
-    EXPECT_EQ(occupiedCells(s.board), sorted({{6, 10, CellSnakeOne},
-                                              {7, 10, CellSnakeOne},
-                                              {8, 10, CellSnakeOne},
-                                              {9, 10, CellSnakeOne},
-                                              {10, 10, CellSnakeOne},
-                                              {11, 10, CellSnakeOne},
-                                              {20, 20, CellPoison}}));
+    EXPECT_EQ(occupiedCells(s.board), sorted({{6, 10, CellKind::SnakeOne},
+                                              {7, 10, CellKind::SnakeOne},
+                                              {8, 10, CellKind::SnakeOne},
+                                              {9, 10, CellKind::SnakeOne},
+                                              {10, 10, CellKind::SnakeOne},
+                                              {11, 10, CellKind::SnakeOne},
+                                              {20, 20, CellKind::Poison}}));
     EXPECT_EQ(s.snakeOne.tailX, 5) << "the tail keeps its cell after eating";
     EXPECT_EQ(s.foodX, 5);
     EXPECT_EQ(s.foodY, 10);
@@ -294,22 +304,22 @@ TEST_F(StepTest, EatingGrowsByOneAndErasesWhateverLandsOnTheOldTailCell) {
     game.gameStep();
     EXPECT_EQ(Log(screen.log.begin() + 4, screen.log.begin() + 6),
               (Log{"show LengthOne 6", "show ScoreOne 5"}));
-    EXPECT_EQ(cell(6, 10), CellEmpty);
+    EXPECT_EQ(cell(6, 10), CellKind::Empty);
     EXPECT_EQ(s.snakeOne.length, 6);
 }
 
 TEST_F(StepTest, EatingOnTheFirstMoveClearsTheLiveLastSegment) {
     random.push({20, 20, 21, 21, 0});  // food, poison, Up
     game.startGame();
-    cell(11, 4) = CellFood;
+    cell(11, 4) = CellKind::Food;
     random.push({22, 22, 23, 23});
 
     game.gameStep();
 
     EXPECT_EQ(s.snakeOne.length, 6);
-    EXPECT_EQ(cell(15, 5), CellEmpty);
+    EXPECT_EQ(cell(15, 5), CellKind::Empty);
     EXPECT_EQ(s.snakeOne.bodyX[5], 15) << "though still in the body list";
-    EXPECT_EQ(countKind(s.board, CellSnakeOne), 5);
+    EXPECT_EQ(countKind(s.board, CellKind::SnakeOne), 5);
 }
 
 // ---------------------------------------------------------------------------
@@ -322,8 +332,8 @@ TEST_P(PoisonTest, ShortensTheSnakeSaysOuchAndLeavesTheFormerLastSegmentBehind) 
     prepare(player);
     SnakeState& snake = snakeOf(player);
     const CellKind kind = kindOf(player);
-    laySnake(snake, kind, 10, 10, 5, DirRight);  // on x = 6..10
-    cell(11, 10) = CellPoison;
+    laySnake(snake, kind, 10, 10, 5, Direction::Right);  // on x = 6..10
+    cell(11, 10) = CellKind::Poison;
     random.pushCell(20, 20);
 
     game.gameStep();
@@ -332,9 +342,9 @@ TEST_P(PoisonTest, ShortensTheSnakeSaysOuchAndLeavesTheFormerLastSegmentBehind) 
     EXPECT_EQ(random.remaining(), 0U) << "one poison batch and no food";
     // (6, 10) is the former last segment, left behind.
     Cells expected{{6, 10, kind},  {8, 10, kind},  {9, 10, kind},
-                   {10, 10, kind}, {11, 10, kind}, {20, 20, CellPoison}};
+                   {10, 10, kind}, {11, 10, kind}, {20, 20, CellKind::Poison}};
     if (player == Player::Two) {
-        expected.push_back({2, 1, CellSnakeOne});  // the first snake, one cell up
+        expected.push_back({2, 1, CellKind::SnakeOne});  // the first snake, one cell up
     }
     EXPECT_EQ(occupiedCells(s.board), sorted(expected));
     EXPECT_EQ(snake.tailX, 7);
@@ -347,14 +357,14 @@ INSTANTIATE_TEST_SUITE_P(BothPlayers, PoisonTest, ::testing::Values(Player::One,
                          [](const auto& testInfo) { return std::string(nameOf(testInfo.param)); });
 
 TEST_F(StepTest, NewPoisonDrawnOnTheCellTheHeadEntersIsLostUnderTheHead) {
-    laySnake(s.snakeOne, CellSnakeOne, 10, 10, 3, DirRight);
-    cell(11, 10) = CellPoison;
+    laySnake(s.snakeOne, CellKind::SnakeOne, 10, 10, 3, Direction::Right);
+    cell(11, 10) = CellKind::Poison;
     random.pushCell(11, 10);
 
     game.gameStep();
 
-    EXPECT_EQ(countKind(s.board, CellPoison), 0);
-    EXPECT_EQ(cell(11, 10), CellSnakeOne);
+    EXPECT_EQ(countKind(s.board, CellKind::Poison), 0);
+    EXPECT_EQ(cell(11, 10), CellKind::SnakeOne);
     EXPECT_EQ(s.poisonX, 11);
 }
 
@@ -364,10 +374,10 @@ TEST_P(PoisonAtLengthOneTest, RunsTheGameOverAndClearsTheCellTheHeadEntered) {
     const Player player = GetParam();
     prepare(player);
     SnakeState& snake = snakeOf(player);
-    laySnake(snake, kindOf(player), 10, 10, 1, DirRight);
-    cell(11, 10) = CellPoison;
+    laySnake(snake, kindOf(player), 10, 10, 1, Direction::Right);
+    cell(11, 10) = CellKind::Poison;
     random.pushCell(20, 20);
-    int headCellAtDraw = -1;
+    std::optional<CellKind> headCellAtDraw;
     screen.onDraw = [&] { headCellAtDraw = cell(11, 10); };
 
     game.gameStep();
@@ -376,9 +386,9 @@ TEST_P(PoisonAtLengthOneTest, RunsTheGameOverAndClearsTheCellTheHeadEntered) {
     EXPECT_EQ(screen.count("label " + labelOf(player) + " on"), 10);
     EXPECT_EQ(gameOvers(), 1);
     EXPECT_EQ(cell(10, 10), kindOf(player)) << "the former head cell stays behind";
-    EXPECT_EQ(headCellAtDraw, CellEmpty);
+    EXPECT_EQ(headCellAtDraw, CellKind::Empty);
     // The second player's move ends by writing its head once more, after drawing.
-    EXPECT_EQ(cell(11, 10), player == Player::One ? CellEmpty : CellSnakeTwo);
+    EXPECT_EQ(cell(11, 10), player == Player::One ? CellKind::Empty : CellKind::SnakeTwo);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPlayers, PoisonAtLengthOneTest,
@@ -393,7 +403,7 @@ struct CollisionCase {
     Player player;
     int headX;  // the snake moves Right from here, in row 10
     int obstacleX;
-    int obstacle;
+    CellKind obstacle;
 };
 
 class CollisionTest : public StepTest, public ::testing::WithParamInterface<CollisionCase> {};
@@ -402,7 +412,7 @@ TEST_P(CollisionTest, RunsTheGameOverThenCompletesTheMove) {
     const CollisionCase& c = GetParam();
     prepare(c.player);
     SnakeState& snake = snakeOf(c.player);
-    laySnake(snake, kindOf(c.player), c.headX, 10, 4, DirRight);
+    laySnake(snake, kindOf(c.player), c.headX, 10, 4, Direction::Right);
     cell(c.obstacleX, 10) = c.obstacle;
 
     game.gameStep();
@@ -412,20 +422,21 @@ TEST_P(CollisionTest, RunsTheGameOverThenCompletesTheMove) {
     EXPECT_EQ(snake.headX, c.obstacleX);
     EXPECT_EQ(cell(c.obstacleX, 10), kindOf(c.player)) << "the head replaces what it ran into";
     EXPECT_EQ(snake.length, 4);
-    EXPECT_EQ(cell(wrap(c.headX - 3), 10), CellEmpty) << "the last segment's cell is cleared";
-    EXPECT_EQ(snake.prevDirection, DirRight);
+    EXPECT_EQ(cell(wrap(c.headX - 3), 10), CellKind::Empty) << "the last segment's cell is cleared";
+    EXPECT_EQ(snake.prevDirection, Direction::Right);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, CollisionTest,
-    ::testing::Values(CollisionCase{"OneIntoWall", Player::One, 10, 11, CellMaze},
-                      CollisionCase{"OneIntoItself", Player::One, 10, 11, CellSnakeOne},
-                      CollisionCase{"OneIntoSecondSnake", Player::One, 10, 11, CellSnakeTwo},
-                      CollisionCase{"OneIntoWallAcrossTheEdge", Player::One, 24, 0, CellMaze},
-                      CollisionCase{"TwoIntoWall", Player::Two, 10, 11, CellMaze},
-                      CollisionCase{"TwoIntoItself", Player::Two, 10, 11, CellSnakeTwo},
-                      CollisionCase{"TwoIntoFirstSnake", Player::Two, 10, 11, CellSnakeOne},
-                      CollisionCase{"TwoIntoWallAcrossTheEdge", Player::Two, 24, 0, CellMaze}),
+    ::testing::Values(CollisionCase{"OneIntoWall", Player::One, 10, 11, CellKind::Maze},
+                      CollisionCase{"OneIntoItself", Player::One, 10, 11, CellKind::SnakeOne},
+                      CollisionCase{"OneIntoSecondSnake", Player::One, 10, 11, CellKind::SnakeTwo},
+                      CollisionCase{"OneIntoWallAcrossTheEdge", Player::One, 24, 0, CellKind::Maze},
+                      CollisionCase{"TwoIntoWall", Player::Two, 10, 11, CellKind::Maze},
+                      CollisionCase{"TwoIntoItself", Player::Two, 10, 11, CellKind::SnakeTwo},
+                      CollisionCase{"TwoIntoFirstSnake", Player::Two, 10, 11, CellKind::SnakeOne},
+                      CollisionCase{"TwoIntoWallAcrossTheEdge", Player::Two, 24, 0,
+                                    CellKind::Maze}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(StepTest, HeadEnteringItsOwnLastSegmentCollides) {
@@ -436,33 +447,33 @@ TEST_F(StepTest, HeadEnteringItsOwnLastSegmentCollides) {
     for (std::size_t i = 0; i < 4; ++i) {
         snake.bodyX[i] = xs[i];
         snake.bodyY[i] = ys[i];
-        cell(xs[i], ys[i]) = CellSnakeOne;
+        cell(xs[i], ys[i]) = CellKind::SnakeOne;
     }
     snake.headX = 10;
     snake.headY = 10;
     snake.length = 4;
     snake.tailX = 12;
     snake.tailY = 10;
-    snake.prevDirection = DirUp;
-    snake.direction = DirRight;
+    snake.prevDirection = Direction::Up;
+    snake.direction = Direction::Right;
 
     game.gameStep();
 
     EXPECT_EQ(gameOvers(), 1);
     // The head's cell is the one the tail then leaves, so it ends empty.
-    EXPECT_EQ(cell(11, 10), CellEmpty);
+    EXPECT_EQ(cell(11, 10), CellKind::Empty);
 }
 
 TEST_F(StepTest, StepsAfterAGameOverCarryOnAndTheTailClearsTheFormerWall) {
-    laySnake(s.snakeOne, CellSnakeOne, 10, 10, 2, DirRight);
-    cell(11, 10) = CellMaze;
+    laySnake(s.snakeOne, CellKind::SnakeOne, 10, 10, 2, Direction::Right);
+    cell(11, 10) = CellKind::Maze;
     game.gameStep();
     EXPECT_EQ(gameOvers(), 1);
-    EXPECT_EQ(cell(11, 10), CellSnakeOne);
+    EXPECT_EQ(cell(11, 10), CellKind::SnakeOne);
     game.gameStep();
     game.gameStep();
     EXPECT_EQ(gameOvers(), 1);
-    EXPECT_EQ(cell(11, 10), CellEmpty);
+    EXPECT_EQ(cell(11, 10), CellKind::Empty);
     EXPECT_EQ(s.snakeOne.headX, 13);
 }
 
@@ -471,10 +482,10 @@ TEST_F(StepTest, StepsAfterAGameOverCarryOnAndTheTailClearsTheFormerWall) {
 
 TEST_F(StepTest, BothPlayersOutInOneStepRunTheirSequencesInTurn) {
     screen.selectOpponent(Opponent::SecondPlayer);
-    laySnake(s.snakeOne, CellSnakeOne, 10, 10, 3, DirRight);
-    laySnake(s.snakeTwo, CellSnakeTwo, 10, 20, 3, DirRight);
-    cell(11, 10) = CellMaze;
-    cell(11, 20) = CellMaze;
+    laySnake(s.snakeOne, CellKind::SnakeOne, 10, 10, 3, Direction::Right);
+    laySnake(s.snakeTwo, CellKind::SnakeTwo, 10, 20, 3, Direction::Right);
+    cell(11, 10) = CellKind::Maze;
+    cell(11, 20) = CellKind::Maze;
 
     game.gameStep();
 
@@ -490,54 +501,54 @@ TEST_F(StepTest, BothPlayersOutInOneStepRunTheirSequencesInTurn) {
 
 TEST_F(StepTest, FirstSnakeMeetsTheSecondSnakesCellsAsTheyWereAtTheStartOfTheStep) {
     screen.selectOpponent(Opponent::SecondPlayer);
-    laySnake(s.snakeOne, CellSnakeOne, 10, 10, 3, DirRight);
+    laySnake(s.snakeOne, CellKind::SnakeOne, 10, 10, 3, Direction::Right);
     // The second snake's last segment lies on (11, 10) and leaves it in this
     // very step, but only after the first snake has moved.
-    laySnake(s.snakeTwo, CellSnakeTwo, 11, 12, 3, DirDown);
+    laySnake(s.snakeTwo, CellKind::SnakeTwo, 11, 12, 3, Direction::Down);
 
     game.gameStep();
 
     EXPECT_EQ(screen.count("label PlayerOne on"), 10);
     EXPECT_EQ(screen.count("label PlayerTwo on"), 0);
-    EXPECT_EQ(cell(11, 10), CellEmpty) << "the second snake's tail clears it";
+    EXPECT_EQ(cell(11, 10), CellKind::Empty) << "the second snake's tail clears it";
 }
 
 TEST_F(StepTest, SecondSnakeMayEnterTheCellTheFirstSnakesTailJustLeft) {
     screen.selectOpponent(Opponent::SecondPlayer);
-    laySnake(s.snakeOne, CellSnakeOne, 10, 10, 3, DirRight);  // last segment (8, 10)
-    laySnake(s.snakeTwo, CellSnakeTwo, 8, 11, 3, DirUp);
+    laySnake(s.snakeOne, CellKind::SnakeOne, 10, 10, 3, Direction::Right);  // last segment (8, 10)
+    laySnake(s.snakeTwo, CellKind::SnakeTwo, 8, 11, 3, Direction::Up);
 
     game.gameStep();
 
     EXPECT_EQ(gameOvers(), 0);
-    EXPECT_EQ(cell(8, 10), CellSnakeTwo);
+    EXPECT_EQ(cell(8, 10), CellKind::SnakeTwo);
 }
 
 TEST_F(StepTest, WhenBothHeadsAimAtOneCellTheFirstTakesItAndTheSecondIsOut) {
     screen.selectOpponent(Opponent::SecondPlayer);
-    laySnake(s.snakeOne, CellSnakeOne, 10, 10, 3, DirRight);
-    laySnake(s.snakeTwo, CellSnakeTwo, 12, 10, 3, DirLeft);
+    laySnake(s.snakeOne, CellKind::SnakeOne, 10, 10, 3, Direction::Right);
+    laySnake(s.snakeTwo, CellKind::SnakeTwo, 12, 10, 3, Direction::Left);
 
     game.gameStep();
 
     EXPECT_EQ(screen.count("label PlayerOne on"), 0);
     EXPECT_EQ(screen.count("label PlayerTwo on"), 10);
-    EXPECT_EQ(cell(11, 10), CellSnakeTwo);
+    EXPECT_EQ(cell(11, 10), CellKind::SnakeTwo);
 }
 
 TEST_F(StepTest, SecondSnakeRestoresItsHeadAfterDrawingWhenFoodLandedOnIt) {
     prepare(Player::Two);
-    laySnake(s.snakeTwo, CellSnakeTwo, 10, 20, 3, DirRight);
-    cell(11, 20) = CellFood;
+    laySnake(s.snakeTwo, CellKind::SnakeTwo, 10, 20, 3, Direction::Right);
+    cell(11, 20) = CellKind::Food;
     random.pushCell(11, 20);  // the new food lands on the head's own cell
     random.pushCell(0, 0);
-    std::vector<int> headAtDraw;
+    std::vector<CellKind> headAtDraw;
     screen.onDraw = [&] { headAtDraw.push_back(cell(11, 20)); };
 
     game.gameStep();
 
-    EXPECT_EQ(headAtDraw, (std::vector<int>{CellFood, CellFood}));
-    EXPECT_EQ(cell(11, 20), CellSnakeTwo);
+    EXPECT_EQ(headAtDraw, (std::vector<CellKind>{CellKind::Food, CellKind::Food}));
+    EXPECT_EQ(cell(11, 20), CellKind::SnakeTwo);
     EXPECT_EQ(s.snakeTwo.length, 4);
     EXPECT_EQ(screen.count("sound Eat"), 1);
 }
@@ -553,7 +564,7 @@ TEST_F(StepTest, SecondSnakeThatNoGameLaidOutStartsAtTheCornerAndIsOutEveryStep)
     EXPECT_EQ(s.snakeTwo.headX, 0);
     EXPECT_EQ(s.snakeTwo.headY, 24);
     EXPECT_EQ(s.snakeTwo.length, 0);
-    EXPECT_EQ(cell(0, 24), CellSnakeTwo);
+    EXPECT_EQ(cell(0, 24), CellKind::SnakeTwo);
     EXPECT_EQ(screen.count("show ScoreTwo -25"), 1);
     EXPECT_EQ(screen.count("label PlayerTwo on"), 10);
     game.gameStep();
@@ -592,21 +603,21 @@ TEST_P(FirstKeyTest, LeftOrRightBeforeTheFirstStepRunsIntoTheSecondSegment) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, FirstKeyTest,
-    ::testing::Values(FirstKeyCase{Turn{Snake::One, DirLeft}, Player::One, true},
-                      FirstKeyCase{Turn{Snake::One, DirRight}, Player::One, true},
-                      FirstKeyCase{Turn{Snake::One, DirUp}, Player::One, false},
-                      FirstKeyCase{Turn{Snake::One, DirDown}, Player::One, false},
-                      FirstKeyCase{Turn{Snake::Two, DirLeft}, Player::Two, true},
-                      FirstKeyCase{Turn{Snake::Two, DirRight}, Player::Two, true},
-                      FirstKeyCase{Turn{Snake::Two, DirUp}, Player::Two, false},
-                      FirstKeyCase{Turn{Snake::Two, DirDown}, Player::Two, false}));
+    ::testing::Values(FirstKeyCase{Turn{Snake::One, Direction::Left}, Player::One, true},
+                      FirstKeyCase{Turn{Snake::One, Direction::Right}, Player::One, true},
+                      FirstKeyCase{Turn{Snake::One, Direction::Up}, Player::One, false},
+                      FirstKeyCase{Turn{Snake::One, Direction::Down}, Player::One, false},
+                      FirstKeyCase{Turn{Snake::Two, Direction::Left}, Player::Two, true},
+                      FirstKeyCase{Turn{Snake::Two, Direction::Right}, Player::Two, true},
+                      FirstKeyCase{Turn{Snake::Two, Direction::Up}, Player::Two, false},
+                      FirstKeyCase{Turn{Snake::Two, Direction::Down}, Player::Two, false}));
 
 // ---------------------------------------------------------------------------
 // A failing redraw ends the step there
 
 TEST_F(StepTest, FailingRedrawEndsTheStepBeforeTheSecondSnakeMoves) {
     prepare(Player::Two);
-    laySnake(s.snakeTwo, CellSnakeTwo, 10, 20, 3, DirRight);
+    laySnake(s.snakeTwo, CellKind::SnakeTwo, 10, 20, 3, Direction::Right);
     screen.failDrawFrom = 1;
 
     EXPECT_THROW(game.gameStep(), PictureError);

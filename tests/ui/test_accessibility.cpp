@@ -158,16 +158,17 @@ class TestAccessibility : public QObject {
         quillbar::GameState& s = state();
         s.board = {};
         for (int x = 11; x <= 15; ++x) {
-            s.board[static_cast<std::size_t>(x)][5] = quillbar::CellSnakeOne;
+            s.board[static_cast<std::size_t>(x)][5] = quillbar::CellKind::SnakeOne;
         }
         for (auto [x, y] : food) {
-            s.board[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] = quillbar::CellFood;
+            s.board[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] =
+                quillbar::CellKind::Food;
         }
         for (auto [x, y] : poison) {
             s.board[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] =
-                quillbar::CellPoison;
+                quillbar::CellKind::Poison;
         }
-        s.snakeOne.direction = quillbar::DirUp;
+        s.snakeOne.direction = quillbar::Direction::Up;
     }
 
   private slots:
@@ -298,19 +299,19 @@ class TestAccessibility : public QObject {
         QTest::addColumn<QString>("expected");
         using namespace quillbar;
         QTest::newRow("one of each")
-            << 7 << int{DirLeft} << int{DirLeft} << 1 << 1
+            << 7 << static_cast<int>(Direction::Left) << static_cast<int>(Direction::Left) << 1 << 1
             << "First snake's head at column 1, row 25, moving left, length 7; "
                "1 rabbit and 1 skull on the board.";
         QTest::newRow("a turn straight back keeps the last heading")
-            << 5 << int{DirDown} << int{DirUp} << 0 << 3
+            << 5 << static_cast<int>(Direction::Down) << static_cast<int>(Direction::Up) << 0 << 3
             << "First snake's head at column 1, row 25, moving up, length 5; "
                "0 rabbits and 3 skulls on the board.";
         QTest::newRow("a turn to the side")
-            << 5 << int{DirRight} << int{DirUp} << 5 << 0
+            << 5 << static_cast<int>(Direction::Right) << static_cast<int>(Direction::Up) << 5 << 0
             << "First snake's head at column 1, row 25, moving right, length 5; "
                "5 rabbits and 0 skulls on the board.";
         QTest::newRow("no snake before the first game")
-            << 0 << int{DirUp} << int{DirUp} << 0 << 0
+            << 0 << static_cast<int>(Direction::Up) << static_cast<int>(Direction::Up) << 0 << 0
             << "No first snake; 0 rabbits and 0 skulls on the board.";
     }
 
@@ -325,17 +326,17 @@ class TestAccessibility : public QObject {
         s.snakeOne.headX = 0;
         s.snakeOne.headY = 24;
         s.snakeOne.length = length;
-        s.snakeOne.direction = direction;
-        s.snakeOne.prevDirection = prevDirection;
+        s.snakeOne.direction = static_cast<quillbar::Direction>(direction);
+        s.snakeOne.prevDirection = static_cast<quillbar::Direction>(prevDirection);
         // Items in the corners and the middle, where counting slips first.
         const std::pair<int, int> places[] = {{24, 24}, {0, 0}, {24, 0}, {12, 12}, {3, 9}};
         for (int i = 0; i < rabbits; ++i) {
             s.board[static_cast<std::size_t>(places[i].first)]
-                   [static_cast<std::size_t>(places[i].second)] = quillbar::CellFood;
+                   [static_cast<std::size_t>(places[i].second)] = quillbar::CellKind::Food;
         }
         for (int i = 0; i < skulls; ++i) {
             s.board[static_cast<std::size_t>(places[4 - i].first)]
-                   [static_cast<std::size_t>(places[4 - i].second)] = quillbar::CellPoison;
+                   [static_cast<std::size_t>(places[4 - i].second)] = quillbar::CellKind::Poison;
         }
         QCOMPARE(describeBoard(s), expected);
     }
@@ -389,7 +390,7 @@ class TestAccessibility : public QObject {
         for (int cell = 0; cell < rabbits + skulls; ++cell) {
             s.board[static_cast<std::size_t>(cell / quillbar::kBoardSize)]
                    [static_cast<std::size_t>(cell % quillbar::kBoardSize)] =
-                cell < rabbits ? quillbar::CellFood : quillbar::CellPoison;
+                cell < rabbits ? quillbar::CellKind::Food : quillbar::CellKind::Poison;
         }
         const QString description = describeBoard(s);
         QLocale::setDefault(startLocale);
@@ -471,7 +472,7 @@ class TestAccessibility : public QObject {
             QTest::mouseClick(control<QPushButton>("ButtonUp"), Qt::LeftButton);
             const quillbar::SnakeState& two = state().snakeTwo;
             state().board[static_cast<std::size_t>(two.headX)]
-                         [static_cast<std::size_t>(two.headY - 1)] = quillbar::CellMaze;
+                         [static_cast<std::size_t>(two.headY - 1)] = quillbar::CellKind::Maze;
             QTest::mouseClick(control<QPushButton>("ButtonStep"), Qt::LeftButton);
         };
         QTest::mouseClick(control<QPushButton>("ButtonStep"), Qt::LeftButton);
@@ -621,7 +622,7 @@ class TestAccessibility : public QObject {
         press(Qt::Key_Space);
         QVERIFY(stepTimer()->isActive());
         QCOMPARE(focusName(), QStringLiteral("EditLength"));
-        QVERIFY(state().board[0][0] == quillbar::CellMaze);  // the Box maze
+        QVERIFY(state().board[0][0] == quillbar::CellKind::Maze);  // the Box maze
         tabTo("ButtonPause");
         press(Qt::Key_Space);
         QVERIFY(!stepTimer()->isActive());

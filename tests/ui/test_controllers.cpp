@@ -30,31 +30,26 @@ using namespace quillbar;
 
 namespace {
 
-using quillbar::DirDown;
-using quillbar::DirLeft;
-using quillbar::DirRight;
-using quillbar::DirUp;
-
 constexpr int kFull = 32767;
 
 // Each turn the controllers send, as one number: 10 for the first snake and
 // 20 for the second, plus the direction (Up 0, Right 1, Down 2, Left 3).
 int codeOf(quillbar::Turn turn) {
-    return (turn.snake == quillbar::Snake::One ? 10 : 20) + turn.direction;
+    return (turn.snake == quillbar::Snake::One ? 10 : 20) + static_cast<int>(turn.direction);
 }
 
-std::vector<int> firstSnake(std::initializer_list<int> directions) {
+std::vector<int> firstSnake(std::initializer_list<Direction> directions) {
     std::vector<int> codes;
-    for (int direction : directions) {
-        codes.push_back(10 + direction);
+    for (const Direction direction : directions) {
+        codes.push_back(10 + static_cast<int>(direction));
     }
     return codes;
 }
 
-std::vector<int> secondSnake(std::initializer_list<int> directions) {
+std::vector<int> secondSnake(std::initializer_list<Direction> directions) {
     std::vector<int> codes;
-    for (int direction : directions) {
-        codes.push_back(20 + direction);
+    for (const Direction direction : directions) {
+        codes.push_back(20 + static_cast<int>(direction));
     }
     return codes;
 }
@@ -170,7 +165,8 @@ class TestControllers : public QObject {
         QCOMPARE(controllers_->connected(), pads);
         VirtualPad& pad = *plugged[static_cast<std::size_t>(acting)];
         std::vector<int> sent;
-        for (int direction : {DirUp, DirRight, DirDown, DirLeft}) {
+        for (const Direction direction :
+             {Direction::Up, Direction::Right, Direction::Down, Direction::Left}) {
             pad.press(direction);
             const std::vector<int> keys = read();
             sent.insert(sent.end(), keys.begin(), keys.end());
@@ -184,8 +180,9 @@ class TestControllers : public QObject {
             pad.tilt(0, 0);
             QVERIFY(read().empty());  // back to the middle steers nowhere
         }
-        const std::initializer_list<int> all = {DirUp, DirRight, DirDown, DirLeft,
-                                                DirUp, DirRight, DirDown, DirLeft};
+        const std::initializer_list<Direction> all = {
+            Direction::Up, Direction::Right, Direction::Down, Direction::Left,
+            Direction::Up, Direction::Right, Direction::Down, Direction::Left};
         const std::vector<int> expected = snake == 1   ? firstSnake(all)
                                           : snake == 2 ? secondSnake(all)
                                                        : std::vector<int>{};
@@ -200,35 +197,35 @@ class TestControllers : public QObject {
         pad->tilt(edge - 1, -(edge - 1));  // both axes just inside
         QCOMPARE(read(), std::vector<int>{});
         pad->tilt(edge, 0);
-        QCOMPARE(read(), firstSnake({DirRight}));
+        QCOMPARE(read(), firstSnake({Direction::Right}));
         pad->tilt(0, 0);
         read();
         pad->tilt(0, edge + 1);
-        QCOMPARE(read(), firstSnake({DirDown}));
+        QCOMPARE(read(), firstSnake({Direction::Down}));
         pad->tilt(-edge, edge + 1);  // down still leans further
         QCOMPARE(read(), std::vector<int>{});
         pad->tilt(-kFull, edge + 1);  // now left does
-        QCOMPARE(read(), firstSnake({DirLeft}));
+        QCOMPARE(read(), firstSnake({Direction::Left}));
     }
 
     void stickHeldStillDoesNotRepeat() {
         const std::unique_ptr<VirtualPad> held = plug();
         VirtualPad& pad = *held;
         pad.tilt(0, -kFull);
-        QCOMPARE(read(), firstSnake({DirUp}));
+        QCOMPARE(read(), firstSnake({Direction::Up}));
         QCOMPARE(read(), std::vector<int>{});  // held: nothing new
         pad.tilt(4000, -30000);                // moved, but still up
         QCOMPARE(read(), std::vector<int>{});
         pad.tilt(0, -(Controllers::kDeadZone - 1));  // let go, not quite to the middle
         QCOMPARE(read(), std::vector<int>{});
         pad.tilt(0, -kFull);  // up again
-        QCOMPARE(read(), firstSnake({DirUp}));
+        QCOMPARE(read(), firstSnake({Direction::Up}));
         pad.tilt(kFull, -kFull + 1);  // straight over to the right
-        QCOMPARE(read(), firstSnake({DirRight}));
+        QCOMPARE(read(), firstSnake({Direction::Right}));
         // A d-pad press in between steers, and the stick still held does not
         // take it back.
-        pad.press(DirDown);
-        QCOMPARE(read(), firstSnake({DirDown}));
+        pad.press(Direction::Down);
+        QCOMPARE(read(), firstSnake({Direction::Down}));
         QCOMPARE(read(), std::vector<int>{});
     }
 
@@ -237,28 +234,29 @@ class TestControllers : public QObject {
     void controllersPluggedDuringAGameTakeTheirPlacesAtOnce() {
         twoPlayers_ = true;
         auto first = plug();
-        first->press(DirLeft);
-        QCOMPARE(read(), secondSnake({DirLeft}));  // alone: the second snake
-        first->release(DirLeft);
+        first->press(Direction::Left);
+        QCOMPARE(read(), secondSnake({Direction::Left}));  // alone: the second snake
+        first->release(Direction::Left);
         auto second = plug();
-        first->press(DirUp);
-        second->press(DirDown);
-        QCOMPARE(sorted(read()), sorted(concat(firstSnake({DirUp}), secondSnake({DirDown}))));
-        first->release(DirUp);
-        second->release(DirDown);
+        first->press(Direction::Up);
+        second->press(Direction::Down);
+        QCOMPARE(sorted(read()),
+                 sorted(concat(firstSnake({Direction::Up}), secondSnake({Direction::Down}))));
+        first->release(Direction::Up);
+        second->release(Direction::Down);
         read();
         // The first one goes; the second, alone, steers the second snake.
         first.reset();
-        second->press(DirLeft);
-        QCOMPARE(read(), secondSnake({DirLeft}));
+        second->press(Direction::Left);
+        QCOMPARE(read(), secondSnake({Direction::Left}));
         QCOMPARE(controllers_->connected(), 1);
         // Plugged in again, the new one comes after the one still there.
         auto third = plug();
-        third->press(DirUp);
-        QCOMPARE(read(), secondSnake({DirUp}));
-        second->release(DirLeft);
-        second->press(DirRight);
-        QCOMPARE(read(), firstSnake({DirRight}));
+        third->press(Direction::Up);
+        QCOMPARE(read(), secondSnake({Direction::Up}));
+        second->release(Direction::Left);
+        second->press(Direction::Right);
+        QCOMPARE(read(), firstSnake({Direction::Right}));
         second.reset();
         third.reset();
         read();
@@ -274,9 +272,10 @@ class TestControllers : public QObject {
         makeControllers();
         read();
         QCOMPARE(controllers_->connected(), 2);
-        first.press(DirLeft);
-        second.press(DirLeft);
-        QCOMPARE(sorted(read()), sorted(concat(firstSnake({DirLeft}), secondSnake({DirLeft}))));
+        first.press(Direction::Left);
+        second.press(Direction::Left);
+        QCOMPARE(sorted(read()),
+                 sorted(concat(firstSnake({Direction::Left}), secondSnake({Direction::Left}))));
     }
 
     // --- no library -------------------------------------------------------------
@@ -289,7 +288,7 @@ class TestControllers : public QObject {
             [this](quillbar::Turn turn) { keys_.push_back(codeOf(turn)); }, [] { return true; },
             QDir::temp().filePath(QStringLiteral("no-such-dir/libSDL2-2.0.so.0")).toStdString());
         VirtualPad pad;
-        pad.press(DirUp);
+        pad.press(Direction::Up);
         for (int i = 0; i < 3; ++i) {
             missing.prepare();
             missing.poll();
@@ -333,31 +332,32 @@ class TestControllers : public QObject {
         // The first key sets SDL starting, and a key after that finds the
         // controller: until then its presses are not read, so it presses
         // again, for at most about five seconds.
-        state.snakeOne.direction = -1;
-        state.snakeTwo.direction = -1;
+        state.snakeOne.direction = Direction::Right;
+        state.snakeTwo.direction = Direction::Right;
         for (int attempt = 0; attempt < 500; ++attempt) {
-            pad.press(DirLeft);
+            pad.press(Direction::Left);
             QTest::keyClick(sink, Qt::Key_F5);
-            if (state.snakeOne.direction != -1 || state.snakeTwo.direction != -1) {
+            if (state.snakeOne.direction != Direction::Right ||
+                state.snakeTwo.direction != Direction::Right) {
                 break;
             }
-            pad.release(DirLeft);
+            pad.release(Direction::Left);
             QTest::keyClick(sink, Qt::Key_F5);
             QTest::qWait(10);
         }
-        QCOMPARE(state.snakeOne.direction, secondSnake ? -1 : int{DirLeft});
-        QCOMPARE(state.snakeTwo.direction, secondSnake ? int{DirLeft} : -1);
-        pad.release(DirLeft);
+        QCOMPARE(state.snakeOne.direction, secondSnake ? Direction::Right : Direction::Left);
+        QCOMPARE(state.snakeTwo.direction, secondSnake ? Direction::Left : Direction::Right);
+        pad.release(Direction::Left);
         // At a step: the press turns the snake in the step.
         window->ButtonBeginClick();
         window->findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
         quillbar::SnakeState& snake = secondSnake ? state.snakeTwo : state.snakeOne;
-        const int turn = snake.direction == DirUp ? DirDown : DirUp;
+        const Direction turn = snake.direction == Direction::Up ? Direction::Down : Direction::Up;
         const int headY = snake.headY;
         pad.press(turn);
         window->Timer1Timer();
         QCOMPARE(snake.prevDirection, turn);
-        QCOMPARE(snake.headY, headY + (turn == DirUp ? -1 : 1));
+        QCOMPARE(snake.headY, headY + (turn == Direction::Up ? -1 : 1));
     }
 };
 

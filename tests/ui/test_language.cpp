@@ -93,7 +93,8 @@ quillbar::GameState boardWithRabbits(int rabbits) {
     state.snakeOne.length = 0;
     for (int cell = 0; cell < rabbits; ++cell) {
         state.board[static_cast<std::size_t>(cell / quillbar::kBoardSize)]
-                   [static_cast<std::size_t>(cell % quillbar::kBoardSize)] = quillbar::CellFood;
+                   [static_cast<std::size_t>(cell % quillbar::kBoardSize)] =
+            quillbar::CellKind::Food;
     }
     return state;
 }

@@ -99,22 +99,23 @@ QRect cellRect(int x, int y) {
 
 // A cell painted the plain way: squares of colour, rounded snake cells (a
 // 10 x 10 corner ellipse, no antialiasing) and the picture's tile.
-void paintCell(QPainter& painter, int kind, const QRect& cell, const QImage& picture) {
+void paintCell(QPainter& painter, quillbar::CellKind kind, const QRect& cell,
+               const QImage& picture) {
     const auto colour = [&](QRgb rgb) { return QColor(rgb); };
     switch (kind) {
-        case quillbar::CellEmpty:
+        case quillbar::CellKind::Empty:
             painter.fillRect(cell, colour(kSilver));
             break;
-        case quillbar::CellMaze:
+        case quillbar::CellKind::Maze:
             painter.fillRect(cell, colour(kNavy));
             break;
-        case quillbar::CellFood:
-        case quillbar::CellPoison:
+        case quillbar::CellKind::Food:
+        case quillbar::CellKind::Poison:
             painter.drawImage(cell.topLeft(), picture);
             break;
-        case quillbar::CellSnakeOne:
-        case quillbar::CellSnakeTwo: {
-            const QColor snake = colour(kind == quillbar::CellSnakeOne ? kGreen : kOlive);
+        case quillbar::CellKind::SnakeOne:
+        case quillbar::CellKind::SnakeTwo: {
+            const QColor snake = colour(kind == quillbar::CellKind::SnakeOne ? kGreen : kOlive);
             painter.save();
             painter.setRenderHint(QPainter::Antialiasing, false);
             painter.setPen(snake);
@@ -286,7 +287,7 @@ class TestMainWindow : public QObject {
 
         QVERIFY(stepTimer()->isActive());
         for (int x = 11; x <= 15; ++x) {
-            QCOMPARE(state().board[static_cast<std::size_t>(x)][5], quillbar::CellSnakeOne);
+            QCOMPARE(state().board[static_cast<std::size_t>(x)][5], quillbar::CellKind::SnakeOne);
         }
         for (const char* label : {"LabelGameOver", "LabelGameOver2", "LabelGameOver3"}) {
             QVERIFY2(!control<QLabel>(label)->isVisible(), label);
@@ -313,7 +314,7 @@ class TestMainWindow : public QObject {
         QApplication::sendEvent(sink, &alone);
         QVERIFY(!alone.value(Qt::ImEnabled).toBool());
         QTest::keyClick(sink, Qt::Key_Up);
-        QCOMPARE(state().snakeOne.direction, int{quillbar::DirUp});
+        QCOMPARE(state().snakeOne.direction, quillbar::Direction::Up);
     }
 
     void pauseCaptionNamesTheNextClick() {
@@ -391,20 +392,21 @@ class TestMainWindow : public QObject {
     void player2ButtonsSteerTheSecondSnake_data() {
         QTest::addColumn<QString>("button");
         QTest::addColumn<int>("direction");
-        QTest::newRow("up") << "ButtonUp" << int{quillbar::DirUp};
-        QTest::newRow("right") << "ButtonRight" << int{quillbar::DirRight};
-        QTest::newRow("down") << "ButtonDown" << int{quillbar::DirDown};
-        QTest::newRow("left") << "ButtonLeft" << int{quillbar::DirLeft};
+        QTest::newRow("up") << "ButtonUp" << static_cast<int>(quillbar::Direction::Up);
+        QTest::newRow("right") << "ButtonRight" << static_cast<int>(quillbar::Direction::Right);
+        QTest::newRow("down") << "ButtonDown" << static_cast<int>(quillbar::Direction::Down);
+        QTest::newRow("left") << "ButtonLeft" << static_cast<int>(quillbar::Direction::Left);
     }
 
     void player2ButtonsSteerTheSecondSnake() {
         QFETCH(QString, button);
         QFETCH(int, direction);
-        state().snakeTwo.direction = -1;
+        const auto heading = static_cast<quillbar::Direction>(direction);
+        state().snakeTwo.direction = quillbar::opposite(heading);
         auto* pushButton = main().findChild<QPushButton*>(button);
         QVERIFY(pushButton != nullptr);
         QTest::mouseClick(pushButton, Qt::LeftButton);
-        QCOMPARE(state().snakeTwo.direction, direction);
+        QCOMPARE(state().snakeTwo.direction, heading);
         QCOMPARE(text("EditLength2"), QString());  // a button writes no field
     }
 
@@ -419,17 +421,17 @@ class TestMainWindow : public QObject {
         for (const char* name : {"ButtonBegin", "RadioPlayer1", "TrackBarLevel"}) {
             auto* widget = main().findChild<QWidget*>(QString::fromLatin1(name));
             widget->setFocus();
-            state().snakeOne.direction = -1;
+            state().snakeOne.direction = quillbar::Direction::Right;
             QTest::keyClick(widget, Qt::Key_Left);
-            QCOMPARE(state().snakeOne.direction, int{quillbar::DirLeft});
+            QCOMPARE(state().snakeOne.direction, quillbar::Direction::Left);
         }
     }
 
     void keysInAnotherWindowDoNotSteer() {
         main().instructionsWindow()->show();
-        state().snakeOne.direction = -1;
+        state().snakeOne.direction = quillbar::Direction::Right;
         QTest::keyClick(main().instructionsWindow(), Qt::Key_Left);
-        QCOMPARE(state().snakeOne.direction, -1);
+        QCOMPARE(state().snakeOne.direction, quillbar::Direction::Right);
     }
 
     // --- level -------------------------------------------------------------
@@ -547,12 +549,12 @@ class TestMainWindow : public QObject {
 
     void boardDrawsEveryKindInItsLook() {
         Board board{};
-        board[0][0] = quillbar::CellEmpty;
-        board[1][0] = quillbar::CellSnakeOne;
-        board[2][0] = quillbar::CellFood;
-        board[3][0] = quillbar::CellPoison;
-        board[4][0] = quillbar::CellMaze;
-        board[5][0] = quillbar::CellSnakeTwo;
+        board[0][0] = quillbar::CellKind::Empty;
+        board[1][0] = quillbar::CellKind::SnakeOne;
+        board[2][0] = quillbar::CellKind::Food;
+        board[3][0] = quillbar::CellKind::Poison;
+        board[4][0] = quillbar::CellKind::Maze;
+        board[5][0] = quillbar::CellKind::SnakeTwo;
         BoardView* view = main().board();
         view->drawBoard(board);
         const QImage shown = view->surface();
@@ -584,10 +586,10 @@ class TestMainWindow : public QObject {
     void roundedCornersKeepWhatTheCellShowedBefore() {
         BoardView* view = main().board();
         Board board{};
-        board[0][0] = quillbar::CellFood;
+        board[0][0] = quillbar::CellKind::Food;
         view->drawBoard(board);  // silver everywhere, the picture at (0, 0)
-        board[0][0] = quillbar::CellSnakeOne;
-        board[1][0] = quillbar::CellSnakeTwo;
+        board[0][0] = quillbar::CellKind::SnakeOne;
+        board[1][0] = quillbar::CellKind::SnakeTwo;
         view->drawBoard(board);
         QImage shown = view->surface();
         QCOMPARE(hex(pixelAt(shown, 0, 0, 0, 0)), hex(qRgb(0, 0, 77)));  // picture pixel
@@ -625,7 +627,7 @@ class TestMainWindow : public QObject {
         QFETCH(QRgb, expected);
         writePicture("Rabbit.bmp", gradientPicture(size, size));
         Board board{};
-        board[3][2] = quillbar::CellFood;
+        board[3][2] = quillbar::CellKind::Food;
         main().board()->drawBoard(board);
         const QImage shown = main().board()->surface();
         QCOMPARE(hex(pixelAt(shown, 3, 2, probe.x(), probe.y())), hex(expected));
@@ -652,10 +654,10 @@ class TestMainWindow : public QObject {
         view->drawBoard(Board{});  // all silver
         Board board{};
         for (auto& column : board) {
-            column.fill(quillbar::CellMaze);
+            column.fill(quillbar::CellKind::Maze);
         }
-        board[3][7] = quillbar::CellFood;  // the first food cell in column order
-        board[9][1] = quillbar::CellFood;
+        board[3][7] = quillbar::CellKind::Food;  // the first food cell in column order
+        board[9][1] = quillbar::CellKind::Food;
         try {
             view->drawBoard(board);
             QFAIL("the drawing should fail");
@@ -680,13 +682,13 @@ class TestMainWindow : public QObject {
         };
         RegionWatcher watcher(view, watch);
         Board board{};
-        board[5][5] = quillbar::CellSnakeOne;
-        board[9][3] = quillbar::CellFood;
+        board[5][5] = quillbar::CellKind::SnakeOne;
+        board[9][3] = quillbar::CellKind::Food;
         view->drawBoard(board);
         painted = {};
-        board[5][6] = quillbar::CellSnakeOne;  // the head moves on
-        board[5][5] = quillbar::CellEmpty;     // the tail leaves
-        board[24][24] = quillbar::CellPoison;  // a skull is placed
+        board[5][6] = quillbar::CellKind::SnakeOne;  // the head moves on
+        board[5][5] = quillbar::CellKind::Empty;     // the tail leaves
+        board[24][24] = quillbar::CellKind::Poison;  // a skull is placed
         view->drawBoard(board);
         QCOMPARE(painted, QRegion(cellRect(5, 6)) + cellRect(5, 5) + cellRect(24, 24));
         painted = {};
@@ -699,8 +701,8 @@ class TestMainWindow : public QObject {
     void aPictureReplacedOnDiskShowsAtTheNextDrawing() {
         BoardView* view = main().board();
         Board board{};
-        board[2][3] = quillbar::CellFood;
-        board[20][1] = quillbar::CellFood;
+        board[2][3] = quillbar::CellKind::Food;
+        board[20][1] = quillbar::CellKind::Food;
         view->drawBoard(board);
         QCOMPARE(hex(pixelAt(view->surface(), 2, 3, 4, 1)), hex(qRgb(20, 5, 77)));
         QImage replaced(22, 22, QImage::Format_RGB32);
@@ -744,7 +746,7 @@ class TestMainWindow : public QObject {
             for (int i = 0; i < changes; ++i) {
                 const auto x = static_cast<std::size_t>(random.bounded(25));
                 const auto y = static_cast<std::size_t>(random.bounded(25));
-                board[x][y] = random.bounded(6);
+                board[x][y] = static_cast<quillbar::CellKind>(random.bounded(6));
             }
             if (drawing % 50 == 49) {
                 // The window system lost part of the view: clear, then draw.
@@ -753,7 +755,7 @@ class TestMainWindow : public QObject {
                 const int x = random.bounded(20);
                 const int y = random.bounded(20);
                 auto& cut = board[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
-                cut = (cut + 1) % 6;
+                cut = static_cast<quillbar::CellKind>((static_cast<int>(cut) + 1) % 6);
                 const QRect lost(x * BoardView::kCellSize + 11, y * BoardView::kCellSize + 11,
                                  random.bounded(1, 120), random.bounded(1, 120));
                 {
@@ -828,7 +830,7 @@ class TestMainWindow : public QObject {
                 QPoint(area->horizontalScrollBar()->value(), area->verticalScrollBar()->value()),
                 scrolled);
         }
-        QCOMPARE(state().snakeOne.direction, quillbar::DirLeft);
+        QCOMPARE(state().snakeOne.direction, quillbar::Direction::Left);
         // The wheel still scrolls.
         QWheelEvent wheel(QPointF(100, 100), area->viewport()->mapToGlobal(QPointF(100, 100)),
                           QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,

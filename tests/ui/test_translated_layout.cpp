@@ -804,9 +804,9 @@ class TestTranslatedLayout : public QObject {
             quillbar::Board& board = quillbar::GameTestAccess(main->game()).state().board;
             const quillbar::Board before = board;
             board = quillbar::Board{};
-            board[0][0] = quillbar::CellMaze;
-            board[1][0] = quillbar::CellMaze;
-            board[0][1] = quillbar::CellSnakeOne;
+            board[0][0] = quillbar::CellKind::Maze;
+            board[1][0] = quillbar::CellKind::Maze;
+            board[0][1] = quillbar::CellKind::SnakeOne;
             main->drawBoard();
             shown.push_back(main->board()->grab().toImage());
             board = before;

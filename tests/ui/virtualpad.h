@@ -12,6 +12,8 @@
 
 #include <array>
 
+#include "game.h"
+
 // The name under which the test's controllers are known to SDL's mapping
 // database: four buttons for the d-pad, two axes for the left stick.
 inline constexpr const char* kPadName = "Quillbar test pad";
@@ -61,8 +63,12 @@ class VirtualPad {
     VirtualPad& operator=(const VirtualPad&) = delete;
 
     // The buttons are the d-pad's Up, Right, Down and Left.
-    void press(int direction) { SDL_JoystickSetVirtualButton(joystick_, direction, 1); }
-    void release(int direction) { SDL_JoystickSetVirtualButton(joystick_, direction, 0); }
+    void press(quillbar::Direction direction) {
+        SDL_JoystickSetVirtualButton(joystick_, static_cast<int>(direction), 1);
+    }
+    void release(quillbar::Direction direction) {
+        SDL_JoystickSetVirtualButton(joystick_, static_cast<int>(direction), 0);
+    }
     void tilt(int x, int y) {
         SDL_JoystickSetVirtualAxis(joystick_, 0, static_cast<Sint16>(x));
         SDL_JoystickSetVirtualAxis(joystick_, 1, static_cast<Sint16>(y));

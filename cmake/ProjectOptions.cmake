@@ -6,6 +6,11 @@ add_library(quillbar_warnings INTERFACE)
 target_compile_options(quillbar_warnings INTERFACE
     -Wall -Wextra -Wpedantic -Wshadow -Wconversion
     -Wold-style-cast -Wnon-virtual-dtor -Woverloaded-virtual)
+# A switch over one of the game's choices (a maze, an opponent, a cell kind)
+# has no default, and a value it leaves out is an error in every build: the
+# lists of values are made from such switches, so a new value cannot be left
+# out of them.
+target_compile_options(quillbar_warnings INTERFACE -Werror=switch)
 # The test command makes every warning an error; a player's build only warns,
 # so that a newer compiler's new warnings do not stop it.
 if(QUILLBAR_WERROR)

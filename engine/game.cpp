@@ -44,19 +44,6 @@ void moveHead(SnakeState& snake, Direction direction) {
     }
 }
 
-// Whether the opponent plays with the second snake.
-bool hasSecondSnake(Opponent opponent) {
-    switch (opponent) {
-        case Opponent::None:
-            return false;
-        case Opponent::SecondPlayer:
-        case Opponent::StrongComputer:
-        case Opponent::WeakComputer:
-            return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 Direction nextHeading(const SnakeState& snake) {
@@ -254,10 +241,11 @@ void Game::gameStep() {
 }
 
 void Game::moveSecondSnake(Opponent opponent) {
-    switch (opponent) {
-        case Opponent::None:
+    const OpponentInfo info = *infoOf(opponent);
+    switch (info.steerer) {
+        case Steerer::Nobody:
             break;
-        case Opponent::SecondPlayer: {
+        case Steerer::Hand: {
             ++state_.timeTwo;
             presentation_.showNumber(StatField::TimeTwo, state_.timeTwo);
             state_.scoreTwo = score(state_.snakeTwo.length);
@@ -272,11 +260,8 @@ void Game::moveSecondSnake(Opponent opponent) {
                 CellKind::SnakeTwo;
             break;
         }
-        case Opponent::StrongComputer:
-            moveStrongComputer();
-            break;
-        case Opponent::WeakComputer:
-            moveWeakComputer();
+        case Steerer::Computer:
+            moveComputer(info.computer);
             break;
     }
 }
@@ -300,15 +285,8 @@ void Game::moveSnake(Mover mover) {
     if (headCell(snake) == CellKind::Maze) {
         (this->*outRoutine)();
     }
-    completeMove(snake, first ? CellKind::SnakeOne : CellKind::SnakeTwo, outRoutine, true, nullptr);
-}
-
-void Game::moveStrongComputer() {
-    moveComputer(Computer::Strong);
-}
-
-void Game::moveWeakComputer() {
-    moveComputer(Computer::Weak);
+    completeMove(snake, first ? CellKind::SnakeOne : CellKind::SnakeTwo, outRoutine, true,
+                 std::nullopt);
 }
 
 void Game::moveComputer(Computer computer) {
@@ -323,26 +301,31 @@ void Game::moveComputer(Computer computer) {
     presentation_.showNumber(StatField::ScoreTwo, state_.scoreTwo);
     applyReversalGuard(snake);
 
-    Direction weakChoice = Direction::Up;
-    if (computer == Computer::Strong) {
-        // Later comparisons win: vertical moves until the food's row is
-        // reached, then horizontal ones. Never across an edge.
-        if (snake.headX > state_.foodX) {
-            snake.direction = Direction::Left;
-        }
-        if (snake.headX < state_.foodX) {
-            snake.direction = Direction::Right;
-        }
-        if (snake.headY < state_.foodY) {
-            snake.direction = Direction::Down;
-        }
-        if (snake.headY > state_.foodY) {
-            snake.direction = Direction::Up;
-        }
-        moveHead(snake, snake.direction);
-    } else {
-        weakChoice = randomInt(2) == 0 ? Direction::Up : Direction::Right;
-        moveHead(snake, weakChoice);
+    // The weak computer moves without turning: the heading it takes is not
+    // written into its Direction.
+    std::optional<Direction> moved;
+    switch (computer) {
+        case Computer::Strong:
+            // Later comparisons win: vertical moves until the food's row is
+            // reached, then horizontal ones. Never across an edge.
+            if (snake.headX > state_.foodX) {
+                snake.direction = Direction::Left;
+            }
+            if (snake.headX < state_.foodX) {
+                snake.direction = Direction::Right;
+            }
+            if (snake.headY < state_.foodY) {
+                snake.direction = Direction::Down;
+            }
+            if (snake.headY > state_.foodY) {
+                snake.direction = Direction::Up;
+            }
+            moveHead(snake, snake.direction);
+            break;
+        case Computer::Weak:
+            moved = randomInt(2) == 0 ? Direction::Up : Direction::Right;
+            moveHead(snake, *moved);
+            break;
     }
 
     if (headCell(snake) == CellKind::SnakeOne) {
@@ -354,17 +337,16 @@ void Game::moveComputer(Computer computer) {
     if (headCell(snake) == CellKind::SnakeTwo) {
         gameOverComputer();
     }
-    completeMove(snake, CellKind::SnakeTwo, &Game::gameOverComputer, false,
-                 computer == Computer::Weak ? &weakChoice : nullptr);
+    completeMove(snake, CellKind::SnakeTwo, &Game::gameOverComputer, false, moved);
     presentation_.drawBoard();
 }
 
 // The rest of a move once the collision tests are done: poison, length 0,
 // food, the head's cell, the body shift, growth and the tail. `moved` is the
 // heading the snake took when it differs from its Direction (the weak
-// computer), else null.
+// computer), else none.
 void Game::completeMove(SnakeState& snake, CellKind kind, GameOverFn outRoutine, bool sounds,
-                        const Direction* moved) {
+                        std::optional<Direction> moved) {
     if (headCell(snake) == CellKind::Poison) {
         if (sounds) {
             presentation_.playSound(Sound::Ouch);
@@ -405,7 +387,7 @@ void Game::completeMove(SnakeState& snake, CellKind kind, GameOverFn outRoutine,
         placePoison();
         state_.ateFood = false;
     }
-    snake.prevDirection = moved != nullptr ? *moved : snake.direction;
+    snake.prevDirection = moved.value_or(snake.direction);
     if (onBoard(snake.tailX, snake.tailY)) {
         state_.board[static_cast<std::size_t>(snake.tailX)][static_cast<std::size_t>(snake.tailY)] =
             CellKind::Empty;

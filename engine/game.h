@@ -154,7 +154,6 @@ class Game {
     friend class GameTestAccess;
 
     enum class Mover { PlayerOne, PlayerTwo };
-    enum class Computer { Strong, Weak };
     using GameOverFn = void (Game::*)();
 
     // 0 for n = 0, otherwise the generator's next value modulo n.
@@ -171,13 +170,11 @@ class Game {
     void gameOverOne();
     void gameOverTwo();
     void gameOverComputer();
-    void moveStrongComputer();
-    void moveWeakComputer();
 
     void moveSnake(Mover mover);
     void moveComputer(Computer computer);
     void completeMove(SnakeState& snake, CellKind kind, GameOverFn outRoutine, bool sounds,
-                      const Direction* moved);
+                      std::optional<Direction> moved);
     void shiftBody(SnakeState& snake);
     CellKind& headCell(const SnakeState& snake);
     void gameOver(GameOverOf whose, bool secondScoreOpensWindow);

@@ -110,19 +110,14 @@ std::span<const MazeCell> mazeCells(Maze maze) {
     // The walls of every maze, read from its picture once, in kMazes' order.
     static const std::array<std::vector<MazeCell>, kMazes.size()> kWalls = [] {
         std::array<std::vector<MazeCell>, kMazes.size()> walls;
-        for (std::size_t i = 0; i < kMazes.size(); ++i) {
-            if (const Picture* picture = pictureOf(kMazes[i])) {
-                walls[i] = wallsOf(*picture);
+        for (const Maze each : kMazes) {
+            if (const Picture* picture = pictureOf(each)) {
+                walls[indexOf(each)] = wallsOf(*picture);
             }
         }
         return walls;
     }();
-    for (std::size_t i = 0; i < kMazes.size(); ++i) {
-        if (kMazes[i] == maze) {
-            return kWalls[i];
-        }
-    }
-    return {};
+    return kWalls[indexOf(maze)];
 }
 
 }  // namespace quillbar

@@ -5,10 +5,12 @@
 #include <cstdint>
 #include <span>
 
+#include "choices.h"
+
 namespace quillbar {
 
-// Every choice over it is a switch without a default, so the compiler names
-// each place a new maze must be handled.
+// A new maze needs its name below, its picture (mazes.cpp) and its radio
+// button; the build names each place.
 enum class Maze {
     None,
     Box,
@@ -18,9 +20,26 @@ enum class Maze {
     Spiral,
 };
 
+constexpr const char* nameOf(Maze maze) {
+    switch (maze) {
+        case Maze::None:
+            return "None";
+        case Maze::Box:
+            return "Box";
+        case Maze::Tunnel:
+            return "Tunnel";
+        case Maze::Blockade:
+            return "Blockade";
+        case Maze::Twisted:
+            return "Twisted";
+        case Maze::Spiral:
+            return "Spiral";
+    }
+    return nullptr;
+}
+
 // Every maze, in the order the game asks about them.
-inline constexpr std::array kMazes = {Maze::None,     Maze::Box,     Maze::Tunnel,
-                                      Maze::Blockade, Maze::Twisted, Maze::Spiral};
+inline constexpr auto kMazes = everyValue<Maze>([](Maze value) { return nameOf(value); });
 
 struct MazeCell {
     std::int8_t x;

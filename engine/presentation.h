@@ -4,10 +4,11 @@
 // with a recording fake. Nothing here includes a window toolkit.
 #pragma once
 
-#include <array>
 #include <cstdint>
 
 #include "mazes.h"
+#include "opponents.h"
+#include "sounds.h"
 
 namespace quillbar {
 
@@ -27,24 +28,6 @@ enum class GameOverOf {
     PlayerOne,
     PlayerTwo,
     Computer,
-};
-
-// Who plays against the first snake. Every choice over it is a switch without
-// a default, so the compiler names each place a new opponent must be handled.
-enum class Opponent {
-    None,            // one player alone
-    SecondPlayer,    // two players: the second snake steered by hand
-    StrongComputer,  // the computer steers the second snake towards the food
-    WeakComputer,    // the computer moves the second snake up or right at random
-};
-
-// Every opponent, in the order the game asks about them.
-inline constexpr std::array kOpponents = {Opponent::None, Opponent::SecondPlayer,
-                                          Opponent::StrongComputer, Opponent::WeakComputer};
-
-enum class Sound {
-    Eat,   // "eat.wav"
-    Ouch,  // "ouch.wav"
 };
 
 class Presentation {

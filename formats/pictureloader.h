@@ -14,13 +14,13 @@
 #include <QImage>
 #include <stdexcept>
 
+namespace quillbar {
+
 // A board picture that could not be read; what() is the message to report.
 class PictureError : public std::runtime_error {
   public:
     using std::runtime_error::runtime_error;
 };
-
-namespace quillbar {
 
 // A cell is this many pixels wide and high.
 inline constexpr int kPictureTileSize = 22;

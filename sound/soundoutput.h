@@ -2,7 +2,7 @@
 // SoundPlayer; tests pass one that only notes what it was asked for.
 #pragma once
 
-#include "presentation.h"
+#include "sounds.h"
 
 namespace quillbar {
 

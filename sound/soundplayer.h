@@ -12,7 +12,7 @@
 #include <string>
 #include <thread>
 
-#include "presentation.h"
+#include "sounds.h"
 #include "soundoutput.h"
 #include "soundserver.h"
 

@@ -185,10 +185,10 @@ class EngineTest : public ::testing::Test {
                 game.gameStep();
                 break;
             case Mover::Strong:
-                inner.moveStrongComputer();
+                inner.moveComputer(Computer::Strong);
                 break;
             case Mover::Weak:
-                inner.moveWeakComputer();
+                inner.moveComputer(Computer::Weak);
                 break;
         }
     }

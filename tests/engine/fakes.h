@@ -51,30 +51,6 @@ inline const char* nameOf(GameOverOf whose) {
     return "?";
 }
 
-inline const char* nameOf(Sound sound) {
-    switch (sound) {
-        case Sound::Eat:
-            return "Eat";
-        case Sound::Ouch:
-            return "Ouch";
-    }
-    return "?";
-}
-
-inline const char* nameOf(Opponent opponent) {
-    switch (opponent) {
-        case Opponent::None:
-            return "OnePlayer";
-        case Opponent::SecondPlayer:
-            return "TwoPlayers";
-        case Opponent::StrongComputer:
-            return "StrongComputer";
-        case Opponent::WeakComputer:
-            return "WeakComputer";
-    }
-    return "?";
-}
-
 // What drawBoard throws when told to fail, as a picture that cannot be read.
 struct PictureError : std::runtime_error {
     PictureError() : std::runtime_error("picture could not be read") {}

@@ -26,8 +26,7 @@ class GameTestAccess {
     void gameOverOne() const { game_.gameOverOne(); }
     void gameOverTwo() const { game_.gameOverTwo(); }
     void gameOverComputer() const { game_.gameOverComputer(); }
-    void moveStrongComputer() const { game_.moveStrongComputer(); }
-    void moveWeakComputer() const { game_.moveWeakComputer(); }
+    void moveComputer(Computer computer) const { game_.moveComputer(computer); }
 
   private:
     Game& game_;

@@ -34,7 +34,7 @@ TEST_P(SteeringTest, LaterComparisonsWinAndTheGuardDoesNotHoldThemBack) {
     s.foodX = c.foodX;
     s.foodY = c.foodY;
 
-    inner.moveStrongComputer();
+    inner.moveComputer(Computer::Strong);
 
     EXPECT_EQ(s.snakeTwo.headX, c.toX);
     EXPECT_EQ(s.snakeTwo.headY, c.toY);
@@ -70,7 +70,7 @@ TEST_F(ComputerTest, PartShowsItsNumbersBeforeTheMoveAndPlaysNoSound) {
     random.pushCell(20, 20);  // food
     random.pushCell(21, 21);  // poison
 
-    inner.moveStrongComputer();
+    inner.moveComputer(Computer::Strong);
 
     EXPECT_EQ(screen.log, (Log{"show TimeTwo 5", "show LengthTwo 3", "show ScoreTwo -10", "draw"}));
     EXPECT_EQ(s.snakeTwo.length, 4);
@@ -89,14 +89,14 @@ TEST_F(ComputerTest, FoodOnItsHeadStaysUntilTheNextPartMarksTheHead) {
     random.pushCell(11, 10);  // the new food lands on the head that just ate
     random.pushCell(0, 0);
 
-    inner.moveStrongComputer();
+    inner.moveComputer(Computer::Strong);
 
     EXPECT_EQ(cell(11, 10), CellKind::Food) << "no second write of the head after drawing";
     EXPECT_EQ(s.foodX, 11);
 
     // Next move: the head is marked first, so nothing is eaten, and with the
     // head on (FoodX, FoodY) the snake keeps its direction.
-    inner.moveStrongComputer();
+    inner.moveComputer(Computer::Strong);
     EXPECT_EQ(s.snakeTwo.headX, 12);
     EXPECT_EQ(s.snakeTwo.length, 4);
     EXPECT_EQ(cell(11, 10), CellKind::SnakeTwo);
@@ -104,7 +104,7 @@ TEST_F(ComputerTest, FoodOnItsHeadStaysUntilTheNextPartMarksTheHead) {
 
     // The move after that steers back for the food's cell, now its own
     // second segment.
-    inner.moveStrongComputer();
+    inner.moveComputer(Computer::Strong);
     EXPECT_EQ(s.snakeTwo.headX, 11);
     EXPECT_EQ(computerOuts(), 1);
 }
@@ -115,7 +115,7 @@ TEST_F(ComputerTest, StillSteersForAFoodCellThatNoLongerHoldsFood) {
     s.foodY = 2;  // under a wall, say
     cell(10, 2) = CellKind::Maze;
     for (int i = 0; i < 8; ++i) {
-        inner.moveStrongComputer();
+        inner.moveComputer(Computer::Strong);
     }
     EXPECT_EQ(s.snakeTwo.headY, 2);
     EXPECT_EQ(computerOuts(), 1);
@@ -145,7 +145,7 @@ TEST_P(ComputerPoisonTest, ShortensSilentlyAndEndsTheComputerAtLengthZero) {
     cell(11, 10) = CellKind::Poison;
     random.pushCell(3, 3);
 
-    inner.moveStrongComputer();
+    inner.moveComputer(Computer::Strong);
 
     EXPECT_EQ(s.snakeTwo.length, c.lengthAfter);
     EXPECT_EQ(computerOuts(), c.outs);
@@ -181,7 +181,7 @@ TEST_P(WeakTest, MovesByItsDrawAndRemembersItAsTheLastMove) {
     s.snakeTwo.direction = c.direction;
     random.push({c.draw});
 
-    inner.moveWeakComputer();
+    inner.moveComputer(Computer::Weak);
 
     EXPECT_EQ(s.snakeTwo.headX, c.toX);
     EXPECT_EQ(s.snakeTwo.headY, c.toY);

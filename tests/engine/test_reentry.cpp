@@ -118,7 +118,7 @@ TEST_F(ReentryTest, StartDuringTheComputersSequenceLeavesTheRestOfItsPartToTheNe
         game.startGame();
     });
 
-    inner.moveStrongComputer();
+    inner.moveComputer(Computer::Strong);
 
     // The wall was the second of the computer's tests; its third reads the
     // new game's head cell, which holds the new second snake: out again.

@@ -249,7 +249,7 @@ INSTANTIATE_TEST_SUITE_P(
                   0,
                   {"ask opponent", "ask opponent", "ask opponent", "show TimeTwo 1",
                    "show LengthTwo 5", "show ScoreTwo 0", "draw"}}),
-    [](const auto& testInfo) { return std::string(testing::nameOf(testInfo.param.mode)); });
+    [](const auto& testInfo) { return std::string(quillbar::nameOf(testInfo.param.mode)); });
 
 // ---------------------------------------------------------------------------
 // Ordinary moves and eating

@@ -593,7 +593,7 @@ class TestPictureLoader : public QObject {
             const LogCapture capture;
             try {
                 tile = quillbar::loadBoardPicture(which.fileName);
-            } catch (const PictureError& error) {
+            } catch (const quillbar::PictureError& error) {
                 message = QString::fromUtf8(error.what());
             }
             log = LogCapture::take();
@@ -632,7 +632,7 @@ class TestPictureLoader : public QObject {
         QVERIFY(writeFile(QStringLiteral("Rabbit.bmp"), QByteArray("BM")));
         QTest::ignoreMessage(QtWarningMsg,
                              "Rabbit.bmp: not a bitmap the game shows: no bitmap signature");
-        QVERIFY_THROWS_EXCEPTION(PictureError, quillbar::loadBoardPicture("Rabbit.bmp"));
+        QVERIFY_THROWS_EXCEPTION(quillbar::PictureError, quillbar::loadBoardPicture("Rabbit.bmp"));
     }
 
     // The board keeps a picture it has read while the file stays as it was,
@@ -710,7 +710,7 @@ class TestPictureLoader : public QObject {
             try {
                 files.load(change.name);
                 QFAIL(change.name);
-            } catch (const PictureError& error) {
+            } catch (const quillbar::PictureError& error) {
                 QCOMPARE(QString::fromUtf8(error.what()), QString::fromLatin1(change.error));
             }
         }
@@ -762,7 +762,7 @@ class TestPictureLoader : public QObject {
             QString message;
             try {
                 quillbar::loadBoardPicture(step.fileName);
-            } catch (const PictureError& error) {
+            } catch (const quillbar::PictureError& error) {
                 message = QString::fromUtf8(error.what());
             }
             QVERIFY2(message == QString::fromLatin1(step.message), step.what);
@@ -777,7 +777,8 @@ class TestPictureLoader : public QObject {
         // Bytes in memory (the fuzz target's) have no file to follow: every
         // refusal is logged.
         for (int load = 0; load < 2; ++load) {
-            QVERIFY_THROWS_EXCEPTION(PictureError, quillbar::decodeBoardPicture("no picture"));
+            QVERIFY_THROWS_EXCEPTION(quillbar::PictureError,
+                                     quillbar::decodeBoardPicture("no picture"));
         }
         QCOMPARE(LogCapture::take().size(), 2);
     }

@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (sum == 0x5eed) {
             std::fprintf(stderr, "a rare tile\n");
         }
-    } catch (const PictureError& error) {
+    } catch (const quillbar::PictureError& error) {
         if (std::strcmp(error.what(), quillbar::kBitmapNotValid) != 0) {
             std::fprintf(stderr, "unexpected message: %s\n", error.what());
             std::abort();

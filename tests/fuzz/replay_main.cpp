@@ -25,7 +25,7 @@ int main(int argc, char* argv[]) {
             const QImage tile = quillbar::decodeBoardPicture(bytes);
             std::printf("%-28s tile %06x %06x %06x\n", argv[i], tile.pixel(0, 0) & 0xffffff,
                         tile.pixel(4, 0) & 0xffffff, tile.pixel(21, 21) & 0xffffff);
-        } catch (const PictureError& error) {
+        } catch (const quillbar::PictureError& error) {
             std::printf("%-28s %s\n", argv[i], error.what());
         }
     }

@@ -9,6 +9,7 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -49,6 +50,33 @@ inline const char* nameOf(GameOverOf whose) {
             return "Computer";
     }
     return "?";
+}
+
+// The questions one pass over a choice asks, in the game's order: it asks
+// about each opponent that plays with a second snake, and about each maze
+// that has walls. `chosen`'s move, when given, follows its own question.
+inline std::vector<std::string> opponentQuestions(std::optional<Opponent> chosen = std::nullopt,
+                                                  const std::vector<std::string>& chosenMove = {}) {
+    std::vector<std::string> asked;
+    for (const Opponent opponent : kOpponents) {
+        if (hasSecondSnake(opponent)) {
+            asked.emplace_back("ask opponent");
+            if (opponent == chosen) {
+                asked.insert(asked.end(), chosenMove.begin(), chosenMove.end());
+            }
+        }
+    }
+    return asked;
+}
+
+inline std::vector<std::string> mazeQuestions() {
+    std::vector<std::string> asked;
+    for (const Maze maze : kMazes) {
+        if (maze != Maze::None) {
+            asked.emplace_back("ask maze");
+        }
+    }
+    return asked;
 }
 
 // What drawBoard throws when told to fail, as a picture that cannot be read.

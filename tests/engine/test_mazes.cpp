@@ -98,8 +98,7 @@ TEST_P(MazeTest, BuildMazesWritesTheSelectedLayoutOverWhateverIsThere) {
             ASSERT_EQ(cell(x, y), expected) << x << "," << y;
         }
     }
-    EXPECT_EQ(screen.log, (std::vector<std::string>{"ask maze", "ask maze", "ask maze", "ask maze",
-                                                    "ask maze"}))
+    EXPECT_EQ(screen.log, mazeQuestions())
         << "each maze is asked about on its own and nothing is drawn";
 }
 

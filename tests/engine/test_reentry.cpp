@@ -9,10 +9,11 @@ using Cells = std::vector<CellAt>;
 using Log = std::vector<std::string>;
 
 const Log kStepStart{"label PlayerOne off", "label PlayerTwo off", "label Computer off"};
-const Log kStartCalls{"draw",         "timer on", "ask opponent", "ask opponent",
-                      "ask opponent", "draw",     "ask maze",     "ask maze",
-                      "ask maze",     "ask maze", "ask maze"};
-const Log kModeQuestions{"ask opponent", "ask opponent", "ask opponent"};
+// A start's calls: the clearing's drawing, the first snake's timer, the
+// questions about the opponents, the drawing, then those about the mazes.
+const Log kStartCalls =
+    concat({{"draw", "timer on"}, opponentQuestions(), {"draw"}, mazeQuestions()});
+const Log kModeQuestions = opponentQuestions();
 
 // The calls of a game-over sequence with `inner` handled at its first
 // message pass.

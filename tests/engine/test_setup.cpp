@@ -282,9 +282,10 @@ INSTANTIATE_TEST_SUITE_P(
 // ---------------------------------------------------------------------------
 // StartGame
 
-const Log kStartCalls{"draw",         "timer on", "ask opponent", "ask opponent",
-                      "ask opponent", "draw",     "ask maze",     "ask maze",
-                      "ask maze",     "ask maze", "ask maze"};
+// A start's calls: the clearing's drawing, the first snake's timer, the
+// questions about the opponents, the drawing, then those about the mazes.
+const Log kStartCalls =
+    concat({{"draw", "timer on"}, opponentQuestions(), {"draw"}, mazeQuestions()});
 
 Cells snakeOneStart() {
     return {{11, 5, CellKind::SnakeOne},
@@ -476,8 +477,7 @@ TEST_F(EngineTest, StartWhoseRedrawFailsStopsThereWithTheTimerOn) {
     EXPECT_TRUE(screen.timerEnabled);
     EXPECT_EQ(s.timeOne, 8) << "the counters are reset only after the drawing";
     EXPECT_EQ(countKind(s.board, CellKind::Maze), 0) << "the walls are built after the drawing";
-    EXPECT_EQ(screen.log,
-              (Log{"draw", "timer on", "ask opponent", "ask opponent", "ask opponent", "draw"}));
+    EXPECT_EQ(screen.log, concat({{"draw", "timer on"}, opponentQuestions(), {"draw"}}));
 }
 
 }  // namespace

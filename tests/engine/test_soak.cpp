@@ -65,6 +65,11 @@ class SoakTest : public ::testing::TestWithParam<std::uint32_t> {
     bool failed = false;
 
     int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(driver); }
+    // Any value of one of the game's choices.
+    template <typename Choice, std::size_t N>
+    Choice pickFrom(const std::array<Choice, N>& values) {
+        return values[static_cast<std::size_t>(pick(static_cast<int>(N)))];
+    }
 
     void check(const char* what) {
         if (failed) {
@@ -116,10 +121,10 @@ class SoakTest : public ::testing::TestWithParam<std::uint32_t> {
             game.changeLevel(1 + pick(10));
         } else if (roll < 93) {
             what = "mode";
-            screen.selectOpponent(kOpponents[static_cast<std::size_t>(pick(4))]);
+            screen.selectOpponent(pickFrom(kOpponents));
         } else if (roll < 98) {
             what = "maze";
-            screen.selectMaze(kMazes[static_cast<std::size_t>(pick(6))]);
+            screen.selectMaze(pickFrom(kMazes));
         } else {
             what = "start";
             game.startGame();
@@ -147,7 +152,7 @@ class SoakTest : public ::testing::TestWithParam<std::uint32_t> {
             pressKey();
         } else if (roll < 9) {
             what = "nested mode";
-            screen.selectOpponent(kOpponents[static_cast<std::size_t>(pick(4))]);
+            screen.selectOpponent(pickFrom(kOpponents));
         } else {
             what = "nested level";
             game.changeLevel(1 + pick(10));
@@ -163,8 +168,9 @@ TEST_P(SoakTest, RandomPlayKeepsEveryModeAndMazeWithinBounds) {
     engineRandom.seed(seed);
     driver.seed(seed * 2654435761U + 1U);
     screen.onEveryMessages = [this](int) { duringBlink(); };
-    screen.selectOpponent(kOpponents[seed % 4]);
-    screen.selectMaze(kMazes[seed % 6]);
+    // Each run starts on its own pair of opponent and maze.
+    screen.selectOpponent(kOpponents[seed % kOpponents.size()]);
+    screen.selectMaze(kMazes[seed / kOpponents.size() % kMazes.size()]);
     game.changeLevel(1 + static_cast<std::int32_t>(seed % 10));
     game.startGame();
     check("first start");
@@ -177,7 +183,10 @@ TEST_P(SoakTest, RandomPlayKeepsEveryModeAndMazeWithinBounds) {
     EXPECT_GT(nestedOperations, 0) << "the game-over blinks ran handlers";
 }
 
-INSTANTIATE_TEST_SUITE_P(Soak, SoakTest, ::testing::Range(std::uint32_t{1}, std::uint32_t{13}));
+INSTANTIATE_TEST_SUITE_P(Soak, SoakTest,
+                         ::testing::Range(std::uint32_t{0},
+                                          static_cast<std::uint32_t>(kOpponents.size() *
+                                                                     kMazes.size())));
 
 }  // namespace
 }  // namespace quillbar::testing

@@ -173,8 +173,10 @@ TEST_P(ScoreTest, IsLengthLessFiveTimesTheLevel) {
     } else {
         EXPECT_EQ(s.scoreTwo, c.score);
         EXPECT_EQ(s.timeTwo, 3);
-        const auto part = std::find(screen.log.begin(), screen.log.end(), "ask opponent");
-        ASSERT_GE(screen.log.end() - part, 4);
+        // The second snake's part follows the first snake's drawing.
+        const Log actions = screen.actions();
+        const auto part = std::find(actions.begin(), actions.end(), "draw");
+        ASSERT_GE(actions.end() - part, 4);
         EXPECT_EQ(Log(part + 1, part + 4),
                   (Log{"show TimeTwo 3", "show LengthTwo " + std::to_string(c.length),
                        "show ScoreTwo " + std::to_string(c.score)}));
@@ -200,56 +202,46 @@ TEST_F(StepTest, LevelChangeShowsInTheNextStepsScore) {
 // ---------------------------------------------------------------------------
 // The order of a step's calls in each mode
 
-struct OrderCase {
-    Opponent mode;
-    std::int32_t weakChoice;  // drawn in the weak mode only
-    Log afterFirstSnake;
-};
-
-class StepOrderTest : public StepTest, public ::testing::WithParamInterface<OrderCase> {};
+class StepOrderTest : public StepTest, public ::testing::WithParamInterface<Opponent> {};
 
 TEST_P(StepOrderTest, HidesLabelsCountsMovesDrawsThenAsksEachMode) {
-    const OrderCase& c = GetParam();
-    screen.selectOpponent(c.mode);
+    const Opponent mode = GetParam();
+    screen.selectOpponent(mode);
     random.push({0, 0, 1, 1, 0});  // food (0, 0), poison (1, 1), the first snake Up
-    if (c.mode != Opponent::None) {
+    if (hasSecondSnake(mode)) {
         random.push({0});  // the second snake Up
     }
     game.startGame();
     screen.log.clear();
-    if (c.mode == Opponent::WeakComputer) {
-        random.push({c.weakChoice});
+    const OpponentInfo info = *infoOf(mode);
+    if (info.steerer == Steerer::Computer) {
+        switch (info.computer) {
+            case Computer::Strong:
+                break;
+            case Computer::Weak:
+                random.push({0});  // it moves up
+                break;
+        }
     }
 
     game.gameStep();
 
+    // The chosen opponent's snake moves right after the question about it.
     const Log expected =
         concat({{"label PlayerOne off", "label PlayerTwo off", "label Computer off",
                  "show TimeOne 1", "show LengthOne 5", "show ScoreOne 0", "draw"},
-                c.afterFirstSnake});
+                opponentQuestions(
+                    mode, {"show TimeTwo 1", "show LengthTwo 5", "show ScoreTwo 0", "draw"})});
     EXPECT_EQ(screen.log, expected);
     EXPECT_EQ(random.remaining(), 0U);
     EXPECT_EQ(s.timeOne, 1);
-    EXPECT_EQ(s.timeTwo, c.mode == Opponent::None ? 0 : 1);
+    EXPECT_EQ(s.timeTwo, hasSecondSnake(mode) ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryMode, StepOrderTest,
-    ::testing::Values(
-        OrderCase{Opponent::None, 0, {"ask opponent", "ask opponent", "ask opponent"}},
-        OrderCase{Opponent::SecondPlayer,
-                  0,
-                  {"ask opponent", "show TimeTwo 1", "show LengthTwo 5", "show ScoreTwo 0", "draw",
-                   "ask opponent", "ask opponent"}},
-        OrderCase{Opponent::StrongComputer,
-                  0,
-                  {"ask opponent", "ask opponent", "show TimeTwo 1", "show LengthTwo 5",
-                   "show ScoreTwo 0", "draw", "ask opponent"}},
-        OrderCase{Opponent::WeakComputer,
-                  0,
-                  {"ask opponent", "ask opponent", "ask opponent", "show TimeTwo 1",
-                   "show LengthTwo 5", "show ScoreTwo 0", "draw"}}),
-    [](const auto& testInfo) { return std::string(quillbar::nameOf(testInfo.param.mode)); });
+INSTANTIATE_TEST_SUITE_P(EveryMode, StepOrderTest, ::testing::ValuesIn(kOpponents),
+                         [](const auto& testInfo) {
+                             return std::string(quillbar::nameOf(testInfo.param));
+                         });
 
 // ---------------------------------------------------------------------------
 // Ordinary moves and eating
@@ -295,9 +287,9 @@ TEST_F(StepTest, EatingGrowsByOneAndErasesWhateverLandsOnTheOldTailCell) {
     EXPECT_EQ(s.snakeOne.tailX, 5) << "the tail keeps its cell after eating";
     EXPECT_EQ(s.foodX, 5);
     EXPECT_EQ(s.foodY, 10);
-    EXPECT_EQ(screen.log, (Log{"label PlayerOne off", "label PlayerTwo off", "label Computer off",
-                               "show TimeOne 1", "show LengthOne 5", "show ScoreOne 0", "sound Eat",
-                               "draw", "ask opponent", "ask opponent", "ask opponent"}));
+    EXPECT_EQ(screen.actions(),
+              (Log{"label PlayerOne off", "label PlayerTwo off", "label Computer off",
+                   "show TimeOne 1", "show LengthOne 5", "show ScoreOne 0", "sound Eat", "draw"}));
 
     // The longer snake scores from the next step on.
     screen.log.clear();
@@ -489,13 +481,15 @@ TEST_F(StepTest, BothPlayersOutInOneStepRunTheirSequencesInTurn) {
 
     game.gameStep();
 
-    const Log expected =
-        concat({{"label PlayerOne off", "label PlayerTwo off", "label Computer off",
-                 "show TimeOne 1", "show LengthOne 3", "show ScoreOne -10"},
-                gameOverCalls("PlayerOne"),
-                {"draw", "ask opponent", "show TimeTwo 1", "show LengthTwo 3", "show ScoreTwo -10"},
-                gameOverCalls("PlayerTwo"),
-                {"draw", "ask opponent", "ask opponent"}});
+    const Log expected = concat(
+        {{"label PlayerOne off", "label PlayerTwo off", "label Computer off", "show TimeOne 1",
+          "show LengthOne 3", "show ScoreOne -10"},
+         gameOverCalls("PlayerOne"),
+         {"draw"},
+         opponentQuestions(Opponent::SecondPlayer,
+                           concat({{"show TimeTwo 1", "show LengthTwo 3", "show ScoreTwo -10"},
+                                   gameOverCalls("PlayerTwo"),
+                                   {"draw"}}))});
     EXPECT_EQ(screen.log, expected);
 }
 

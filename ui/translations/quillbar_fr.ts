@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Designed By:</source>
-        <translation>Conçu par :</translation>
+        <translation>Conçu par&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -58,7 +58,7 @@
     </message>
     <message>
         <source>No first snake; </source>
-        <translation>Pas de premier serpent ; </translation>
+        <translation>Pas de premier serpent&#xa0;; </translation>
     </message>
     <message>
         <source>First snake&apos;s head at column %1, row %2</source>
@@ -66,7 +66,7 @@
     </message>
     <message>
         <source>, length %1; </source>
-        <translation>, taille %1 ; </translation>
+        <translation>, taille %1&#xa0;; </translation>
     </message>
 </context>
 <context>
@@ -95,14 +95,14 @@ Les options propres à Qt (-platform, -style, -display et les autres) sont aussi
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation>Argument inattendu « %1 ».</translation>
+        <translation>Argument inattendu «&#xa0;%1&#xa0;».</translation>
     </message>
 </context>
 <context>
     <name>Controllers</name>
     <message>
         <source>Quillbar: no game controllers (%1)</source>
-        <translation>Quillbar : aucune manette de jeu (%1)</translation>
+        <translation>Quillbar&#xa0;: aucune manette de jeu (%1)</translation>
     </message>
     <message>
         <source>%1 lacks a function</source>
@@ -146,7 +146,7 @@ Les options propres à Qt (-platform, -style, -display et les autres) sont aussi
     <message>
         <source>Congratulations</source>
         <comment>the banner&apos;s first line</comment>
-        <translation>Félicitations !</translation>
+        <translation>Félicitations&#xa0;!</translation>
     </message>
     <message>
         <source>New High Score</source>
@@ -283,7 +283,7 @@ Les options propres à Qt (-platform, -style, -display et les autres) sont aussi
     <message>
         <source>&quot;Highest Score&quot; region.</source>
         <extracomment>One line of a paragraph: the paragraph goes on in the next line, and each line must fit the window</extracomment>
-        <translation>« Meilleur score ».</translation>
+        <translation>«&#xa0;Meilleur score&#xa0;».</translation>
     </message>
     <message>
         <source>  Player 2 Controls</source>
@@ -313,17 +313,17 @@ Les options propres à Qt (-platform, -style, -display et les autres) sont aussi
     <message>
         <source>keypad if available. Use keys &quot;2&quot; for </source>
         <extracomment>One line of a paragraph: the paragraph goes on in the next line, and each line must fit the window</extracomment>
-        <translation>numérique, s’il existe : « 2 » en </translation>
+        <translation>numérique, s’il existe&#xa0;: «&#xa0;2&#xa0;» en </translation>
     </message>
     <message>
         <source>down, &quot;4&quot; for left, &quot;6&quot; for right and &quot;8&quot; </source>
         <extracomment>One line of a paragraph: the paragraph goes on in the next line, and each line must fit the window</extracomment>
-        <translation>bas, « 4 » à gauche, « 6 » à droite, </translation>
+        <translation>bas, «&#xa0;4&#xa0;» à gauche, «&#xa0;6&#xa0;» à droite, </translation>
     </message>
     <message>
         <source>for up.</source>
         <extracomment>One line of a paragraph: the paragraph goes on in the next line, and each line must fit the window</extracomment>
-        <translation>« 8 » en haut.</translation>
+        <translation>«&#xa0;8&#xa0;» en haut.</translation>
     </message>
     <message>
         <source>  Computer Player  </source>
@@ -348,7 +348,7 @@ Les options propres à Qt (-platform, -style, -display et les autres) sont aussi
     <message>
         <source>the &quot;Start&quot; panel.</source>
         <extracomment>One line of a paragraph: the paragraph goes on in the next line, and each line must fit the window</extracomment>
-        <translation>« Démarrer ».</translation>
+        <translation>«&#xa0;Démarrer&#xa0;».</translation>
     </message>
     <message>
         <source>  Options  </source>
@@ -368,7 +368,7 @@ Les options propres à Qt (-platform, -style, -display et les autres) sont aussi
     <message>
         <source>trackbar in the &quot;Options&quot; panel.</source>
         <extracomment>One line of a paragraph: the paragraph goes on in the next line, and each line must fit the window</extracomment>
-        <translation>panneau « Options ».</translation>
+        <translation>panneau «&#xa0;Options&#xa0;».</translation>
     </message>
     <message>
         <source>The higher the game level, higher</source>
@@ -398,15 +398,15 @@ Les options propres à Qt (-platform, -style, -display et les autres) sont aussi
     </message>
     <message>
         <source>Player 1 : &quot;Game Over!&quot;</source>
-        <translation>Joueur 1 : « Perdu ! »</translation>
+        <translation>Joueur 1&#xa0;: «&#xa0;Perdu&#xa0;!&#xa0;»</translation>
     </message>
     <message>
         <source>Player 2 : &quot;Game Over!&quot;</source>
-        <translation>Joueur 2 : « Perdu ! »</translation>
+        <translation>Joueur 2&#xa0;: «&#xa0;Perdu&#xa0;!&#xa0;»</translation>
     </message>
     <message>
         <source>Computer : &quot;Game Over!&quot;</source>
-        <translation>Ordinateur : « Perdu ! »</translation>
+        <translation>Ordinateur&#xa0;: «&#xa0;Perdu&#xa0;!&#xa0;»</translation>
     </message>
     <message>
         <source>  Options  </source>
@@ -414,7 +414,7 @@ Les options propres à Qt (-platform, -style, -display et les autres) sont aussi
     </message>
     <message>
         <source>Select Game Level(1-10):</source>
-        <translation>Niveau de jeu (1-10) :</translation>
+        <translation>Niveau de jeu (1-10)&#xa0;:</translation>
     </message>
     <message>
         <source>  Mazes  </source>
@@ -450,7 +450,7 @@ Les options propres à Qt (-platform, -style, -display et les autres) sont aussi
     </message>
     <message>
         <source>From 1 to 10: a higher level places more poison and less food, and scores more for each segment</source>
-        <translation>De 1 à 10 : un niveau plus élevé place plus de poison et moins de nourriture, et rapporte plus par segment</translation>
+        <translation>De 1 à 10&#xa0;: un niveau plus élevé place plus de poison et moins de nourriture, et rapporte plus par segment</translation>
     </message>
     <message>
         <source>Level number</source>
@@ -506,11 +506,11 @@ Les options propres à Qt (-platform, -style, -display et les autres) sont aussi
     </message>
     <message>
         <source>Length:</source>
-        <translation>Taille :</translation>
+        <translation>Taille&#xa0;:</translation>
     </message>
     <message>
         <source>Score:</source>
-        <translation>Score :</translation>
+        <translation>Score&#xa0;:</translation>
     </message>
     <message>
         <source>1st Player&apos;s Snake</source>
@@ -522,11 +522,11 @@ Les options propres à Qt (-platform, -style, -display et les autres) sont aussi
     </message>
     <message>
         <source>Highest Score:</source>
-        <translation>Meilleur score :</translation>
+        <translation>Meilleur score&#xa0;:</translation>
     </message>
     <message>
         <source>Time:</source>
-        <translation>Durée :</translation>
+        <translation>Durée&#xa0;:</translation>
     </message>
     <message>
         <source>/Computer&apos;s Snake</source>
@@ -538,19 +538,19 @@ Les options propres à Qt (-platform, -style, -display et les autres) sont aussi
     </message>
     <message>
         <source>Player 2 up</source>
-        <translation>Joueur 2 : haut</translation>
+        <translation>Joueur 2&#xa0;: haut</translation>
     </message>
     <message>
         <source>Player 2 down</source>
-        <translation>Joueur 2 : bas</translation>
+        <translation>Joueur 2&#xa0;: bas</translation>
     </message>
     <message>
         <source>Player 2 right</source>
-        <translation>Joueur 2 : droite</translation>
+        <translation>Joueur 2&#xa0;: droite</translation>
     </message>
     <message>
         <source>Player 2 left</source>
-        <translation>Joueur 2 : gauche</translation>
+        <translation>Joueur 2&#xa0;: gauche</translation>
     </message>
     <message>
         <source>First player&apos;s length</source>
@@ -630,23 +630,23 @@ Les options propres à Qt (-platform, -style, -display et les autres) sont aussi
     </message>
     <message>
         <source>Rabbit: food</source>
-        <translation>Lapin : nourriture</translation>
+        <translation>Lapin&#xa0;: nourriture</translation>
     </message>
     <message>
         <source>Skull and crossbones: poison</source>
-        <translation>Tête de mort : poison</translation>
+        <translation>Tête de mort&#xa0;: poison</translation>
     </message>
     <message>
         <source>Olive: second player&apos;s or computer&apos;s snake</source>
-        <translation>Olive : serpent du second joueur ou de l’ordinateur</translation>
+        <translation>Olive&#xa0;: serpent du second joueur ou de l’ordinateur</translation>
     </message>
     <message>
         <source>Navy: maze</source>
-        <translation>Bleu marine : labyrinthe</translation>
+        <translation>Bleu marine&#xa0;: labyrinthe</translation>
     </message>
     <message>
         <source>Green: first player&apos;s snake</source>
-        <translation>Vert : serpent du premier joueur</translation>
+        <translation>Vert&#xa0;: serpent du premier joueur</translation>
     </message>
     <message>
         <source>Steering keys</source>
@@ -681,7 +681,7 @@ Les options propres à Qt (-platform, -style, -display et les autres) sont aussi
     </message>
     <message>
         <source>Steer a snake across a board without edges: it grows for every rabbit it eats, shrinks for every skull, and is out when it runs into a wall, its own body or the other snake.</source>
-        <translation>Dirigez un serpent sur un plateau sans bords : il grandit à chaque lapin mangé, rapetisse à chaque crâne et est éliminé s’il heurte un mur, son propre corps ou l’autre serpent.</translation>
+        <translation>Dirigez un serpent sur un plateau sans bords&#xa0;: il grandit à chaque lapin mangé, rapetisse à chaque crâne et est éliminé s’il heurte un mur, son propre corps ou l’autre serpent.</translation>
     </message>
     <message>
         <source>Play alone with the arrow keys, or with a friend on the numeric keypad</source>
@@ -800,19 +800,19 @@ Les options propres à Qt (-platform, -style, -display et les autres) sont aussi
     </message>
     <message>
         <source>not a bitmap the game shows: %1</source>
-        <translation>pas un bitmap que le jeu affiche : %1</translation>
+        <translation>pas un bitmap que le jeu affiche&#xa0;: %1</translation>
     </message>
     <message>
         <source>cannot read: %1</source>
-        <translation>lecture impossible : %1</translation>
+        <translation>lecture impossible&#xa0;: %1</translation>
     </message>
     <message>
         <source>not read: %1</source>
-        <translation>non lu : %1</translation>
+        <translation>non lu&#xa0;: %1</translation>
     </message>
     <message>
         <source>cannot open: %1</source>
-        <translation>ouverture impossible : %1</translation>
+        <translation>ouverture impossible&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -830,7 +830,7 @@ Les options propres à Qt (-platform, -style, -display et les autres) sont aussi
     <name>QCommandLineParser</name>
     <message>
         <source>Usage: %1</source>
-        <translation>Utilisation : %1</translation>
+        <translation>Utilisation&#xa0;: %1</translation>
     </message>
     <message>
         <source>[options]</source>
@@ -838,23 +838,23 @@ Les options propres à Qt (-platform, -style, -display et les autres) sont aussi
     </message>
     <message>
         <source>Options:</source>
-        <translation>Options :</translation>
+        <translation>Options&#xa0;:</translation>
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
-        <translation>Option inconnue « %1 ».</translation>
+        <translation>Option inconnue «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Unknown options: %1.</source>
-        <translation>Options inconnues : %1.</translation>
+        <translation>Options inconnues&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Missing value after &apos;%1&apos;.</source>
-        <translation>Valeur manquante après « %1 ».</translation>
+        <translation>Valeur manquante après «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Unexpected value after &apos;%1&apos;.</source>
-        <translation>Valeur inattendue après « %1 ».</translation>
+        <translation>Valeur inattendue après «&#xa0;%1&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -963,26 +963,26 @@ Les options propres à Qt (-platform, -style, -display et les autres) sont aussi
     </message>
     <message>
         <source>cannot open: %1</source>
-        <translation>ouverture impossible : %1</translation>
+        <translation>ouverture impossible&#xa0;: %1</translation>
     </message>
     <message>
         <source>not played: larger than %1 bytes</source>
-        <translation>non lu : plus de %1 octets</translation>
+        <translation>non lu&#xa0;: plus de %1 octets</translation>
     </message>
     <message>
         <source>cannot read: %1</source>
-        <translation>lecture impossible : %1</translation>
+        <translation>lecture impossible&#xa0;: %1</translation>
     </message>
     <message>
         <source>not a sound the game plays: %1</source>
-        <translation>pas un son que le jeu sait lire : %1</translation>
+        <translation>pas un son que le jeu sait lire&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>SoundPlayer</name>
     <message>
         <source>Quillbar: no sound (%1)</source>
-        <translation>Quillbar : pas de son (%1)</translation>
+        <translation>Quillbar&#xa0;: pas de son (%1)</translation>
     </message>
     <message>
         <source>libpulse.so.0 lacks a function</source>
@@ -990,7 +990,7 @@ Les options propres à Qt (-platform, -style, -display et les autres) sont aussi
     </message>
     <message>
         <source>Quillbar: the sound server does not answer; ending without it</source>
-        <translation>Quillbar : le serveur de son ne répond pas ; fermeture sans l’attendre</translation>
+        <translation>Quillbar&#xa0;: le serveur de son ne répond pas&#xa0;; fermeture sans l’attendre</translation>
     </message>
 </context>
 </TS>

@@ -89,7 +89,7 @@ class Sweep : public QObject {
     }
 
     void afterRepaint() {
-        const quillbar::SnakeState& snake = window_.game().state().snakeOne;
+        const quillbar::SnakeView snake = window_.game().snakeOne();
         if (snake.headX == lastX_ && snake.headY == lastY_) {
             return;  // not a step: the window was painted again
         }

@@ -53,6 +53,11 @@ Direction nextHeading(const SnakeState& snake) {
 Game::Game(Presentation& presentation, RandomSource& random)
     : presentation_(presentation), random_(random) {}
 
+SnakeView Game::snakeOne() const {
+    const SnakeState& snake = state_.snakeOne;
+    return {snake.headX, snake.headY, snake.length, nextHeading(snake)};
+}
+
 std::int32_t Game::randomInt(std::int32_t n) {
     if (n == 0) {
         return 0;

@@ -112,6 +112,15 @@ struct GameState {
     bool ateFood = false;  // set and cleared within one snake's move
 };
 
+// A snake as the board shows it: where its head is, its length, and the
+// heading of its next move.
+struct SnakeView {
+    std::int32_t headX = 0;
+    std::int32_t headY = 0;
+    std::int32_t length = 0;
+    Direction heading = Direction::Up;
+};
+
 // The two snakes a player can steer.
 enum class Snake { One, Two };
 
@@ -126,8 +135,11 @@ class Game {
   public:
     Game(Presentation& presentation, RandomSource& random);
 
-    // Everything the game holds, for the windows to draw and describe.
-    const GameState& state() const { return state_; }
+    // What the windows draw and show: the board, the first snake as a
+    // screen reader hears of it, and the level.
+    const Board& board() const { return state_.board; }
+    SnakeView snakeOne() const;
+    std::int32_t level() const { return state_.level; }
 
     // Seeds the generator from the calendar clock in whole seconds.
     void seedRandom();

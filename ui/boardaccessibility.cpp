@@ -51,10 +51,10 @@ void installAccessibleRoles() {
     (void)installed;
 }
 
-QString describeBoard(const quillbar::GameState& state) {
+QString describeBoard(const quillbar::Board& board, const quillbar::SnakeView& snake) {
     int rabbits = 0;
     int skulls = 0;
-    for (const auto& column : state.board) {
+    for (const auto& column : board) {
         for (const quillbar::CellKind cell : column) {
             rabbits += cell == quillbar::CellKind::Food ? 1 : 0;
             skulls += cell == quillbar::CellKind::Poison ? 1 : 0;
@@ -67,7 +67,6 @@ QString describeBoard(const quillbar::GameState& state) {
         QCoreApplication::translate("BoardDescription", "%1 and %2 on the board.")
             .arg(QCoreApplication::translate("BoardDescription", "%n rabbit(s)", nullptr, rabbits),
                  QCoreApplication::translate("BoardDescription", "%n skull(s)", nullptr, skulls));
-    const quillbar::SnakeState& snake = state.snakeOne;
     if (snake.length <= 0) {
         return QCoreApplication::translate("BoardDescription", "No first snake; ") + items;
     }
@@ -75,13 +74,13 @@ QString describeBoard(const quillbar::GameState& state) {
         QCoreApplication::translate("BoardDescription", "First snake's head at column %1, row %2")
             .arg(snake.headX + 1)
             .arg(snake.headY + 1);
-    return head + movingText(quillbar::nextHeading(snake)) +
+    return head + movingText(snake.heading) +
            QCoreApplication::translate("BoardDescription", ", length %1; ").arg(snake.length) +
            items;
 }
 
-void updateBoardDescription(QWidget& board, const quillbar::GameState& state) {
-    const QString description = describeBoard(state);
+void updateBoardDescription(QWidget& board, const quillbar::Game& game) {
+    const QString description = describeBoard(game.board(), game.snakeOne());
     // Qt tells listeners of every call, also of one that changes nothing.
     if (description != board.accessibleDescription()) {
         board.setAccessibleDescription(description);

@@ -23,9 +23,9 @@ void installAccessibleRoles();
 // Where the first snake's head is (column and row counted from 1), which way
 // it moves, its length, and how many rabbits (food) and skulls (poison) lie on
 // the board.
-QString describeBoard(const quillbar::GameState& state);
+QString describeBoard(const quillbar::Board& board, const quillbar::SnakeView& snake);
 
 // Sets the board's description when it differs from the one it has.
-void updateBoardDescription(QWidget& board, const quillbar::GameState& state);
+void updateBoardDescription(QWidget& board, const quillbar::Game& game);
 
 }  // namespace quillbar

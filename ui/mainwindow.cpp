@@ -124,9 +124,9 @@ BoardView* MainWindow::board() const {
 // What the game asks of the window
 
 void MainWindow::drawBoard() {
-    ui_->PaintBox1->drawBoard(game_.state().board);
+    ui_->PaintBox1->drawBoard(game_.board());
     failureReported_ = false;
-    updateBoardDescription(*ui_->PaintBox1, game_.state());
+    updateBoardDescription(*ui_->PaintBox1, game_);
 }
 
 void MainWindow::showNumber(StatField field, std::int32_t value) {
@@ -381,7 +381,7 @@ void MainWindow::ButtonLeftClick() {
 void MainWindow::TrackBarLevelChange() {
     guarded([this] {
         game_.changeLevel(ui_->TrackBarLevel->value());
-        ui_->EditLevel->setText(QString::number(game_.state().level));
+        ui_->EditLevel->setText(QString::number(game_.level()));
     });
 }
 

@@ -243,5 +243,21 @@ TEST_F(EngineTest, LevelChangeLeavesTheBoardAndTheGameAlone) {
     EXPECT_EQ(s.snakeOne.length, 7);
 }
 
+// What the windows see of the first snake: its head, its length and the
+// heading its next move takes, a turn straight back keeping the last one.
+TEST_F(EngineTest, TheWindowsSeeTheFirstSnakesHeadLengthAndNextHeading) {
+    laySnake(s.snakeOne, CellKind::SnakeOne, 3, 4, 6, Direction::Right);
+    s.snakeOne.direction = Direction::Left;
+    SnakeView view = game.snakeOne();
+    EXPECT_EQ(view.headX, 3);
+    EXPECT_EQ(view.headY, 4);
+    EXPECT_EQ(view.length, 6);
+    EXPECT_EQ(view.heading, Direction::Right);
+    s.snakeOne.direction = Direction::Up;
+    view = game.snakeOne();
+    EXPECT_EQ(view.heading, Direction::Up);
+    EXPECT_EQ(&game.board(), &s.board);
+}
+
 }  // namespace
 }  // namespace quillbar::testing

@@ -57,6 +57,7 @@ class SoakTest : public ::testing::TestWithParam<std::uint32_t> {
     FakePresentation screen;
     MersenneRandom engineRandom;
     Game game{screen, engineRandom};
+    GameTestAccess inner{game};
     std::mt19937 driver;
     int depth = 0;
     int operation = 0;
@@ -75,7 +76,7 @@ class SoakTest : public ::testing::TestWithParam<std::uint32_t> {
         if (failed) {
             return;
         }
-        const std::string problem = boundsViolation(game.state());
+        const std::string problem = boundsViolation(inner.state());
         if (!problem.empty()) {
             failed = true;
             ADD_FAILURE() << "seed " << GetParam() << ", operation " << operation << " (" << what

@@ -338,7 +338,10 @@ class TestAccessibility : public QObject {
             s.board[static_cast<std::size_t>(places[4 - i].first)]
                    [static_cast<std::size_t>(places[4 - i].second)] = quillbar::CellKind::Poison;
         }
-        QCOMPARE(describeBoard(s), expected);
+        const quillbar::SnakeState& one = s.snakeOne;
+        const quillbar::SnakeView view{one.headX, one.headY, one.length,
+                                       quillbar::nextHeading(one)};
+        QCOMPARE(describeBoard(s.board, view), expected);
     }
 
     // Each count reads as it always has, singular only for one, through the
@@ -384,15 +387,14 @@ class TestAccessibility : public QObject {
             QLocale::setDefault(QLocale(locale));
             QVERIFY(installGameTexts(*qApp));
         }
-        quillbar::GameState s;
-        s.snakeOne.length = 0;
+        quillbar::Board board{};
         // Rabbits first, then skulls, column by column.
         for (int cell = 0; cell < rabbits + skulls; ++cell) {
-            s.board[static_cast<std::size_t>(cell / quillbar::kBoardSize)]
-                   [static_cast<std::size_t>(cell % quillbar::kBoardSize)] =
-                cell < rabbits ? quillbar::CellKind::Food : quillbar::CellKind::Poison;
+            board[static_cast<std::size_t>(cell / quillbar::kBoardSize)]
+                 [static_cast<std::size_t>(cell % quillbar::kBoardSize)] =
+                     cell < rabbits ? quillbar::CellKind::Food : quillbar::CellKind::Poison;
         }
-        const QString description = describeBoard(s);
+        const QString description = describeBoard(board, quillbar::SnakeView{});
         QLocale::setDefault(startLocale);
         QCOMPARE(description, expected);
     }

@@ -88,15 +88,13 @@ QString familyOf(const QRawFont& face) {
     return face.familyName().section(QStringLiteral(" ["), 0, 0).toLower();
 }
 
-quillbar::GameState boardWithRabbits(int rabbits) {
-    quillbar::GameState state;
-    state.snakeOne.length = 0;
+quillbar::Board boardWithRabbits(int rabbits) {
+    quillbar::Board board{};
     for (int cell = 0; cell < rabbits; ++cell) {
-        state.board[static_cast<std::size_t>(cell / quillbar::kBoardSize)]
-                   [static_cast<std::size_t>(cell % quillbar::kBoardSize)] =
-            quillbar::CellKind::Food;
+        board[static_cast<std::size_t>(cell / quillbar::kBoardSize)]
+             [static_cast<std::size_t>(cell % quillbar::kBoardSize)] = quillbar::CellKind::Food;
     }
-    return state;
+    return board;
 }
 
 }  // namespace
@@ -374,7 +372,7 @@ class TestLanguage : public QObject {
         QVERIFY(installLanguage(*QCoreApplication::instance(), language));
         const QString expected =
             QString(forms[form]).replace(QLatin1String("%n"), QString::number(count));
-        const QString description = describeBoard(boardWithRabbits(count));
+        const QString description = describeBoard(boardWithRabbits(count), quillbar::SnakeView{});
         for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
             delete translator;  // leaves the application's list
         }

@@ -140,6 +140,11 @@ inline std::vector<std::string> concat(std::vector<std::vector<std::string>> par
 // of the two computers (moved by its own part).
 enum class Mover { PlayerOne, PlayerTwo, Strong, Weak };
 
+inline void PrintTo(Mover mover, std::ostream* os) {
+    static constexpr const char* kNames[] = {"PlayerOne", "PlayerTwo", "Strong", "Weak"};
+    *os << kNames[static_cast<int>(mover)];
+}
+
 class EngineTest : public ::testing::Test {
   protected:
     FakePresentation screen;

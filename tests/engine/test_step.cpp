@@ -1,6 +1,8 @@
 // One game step: the reversal guard, the wrap-around, the scores, eating,
 // poison, collisions and the order of the two snakes' moves.
+#include <array>
 #include <optional>
+#include <utility>
 
 #include "engine_fixture.h"
 
@@ -137,6 +139,97 @@ INSTANTIATE_TEST_SUITE_P(
                                          WrapCase{0, 0, Direction::Up, 0, 24},
                                          WrapCase{23, 1, Direction::Right, 24, 1},
                                          WrapCase{1, 1, Direction::Up, 1, 0})));
+
+// Four moves in one heading from two cells before an edge: onto the edge's
+// cell, across to the far side, and on. Each heading crosses its edge in the
+// first column or row, the middle one and the last, so every edge cell that a
+// heading enters or leaves is in the table.
+struct CrossingCase {
+    Direction heading;
+    int startX;
+    int startY;
+    std::array<std::pair<int, int>, 4> path;
+};
+
+void PrintTo(const CrossingCase& c, std::ostream* os) {
+    *os << "(" << c.startX << "," << c.startY << ") heading " << c.heading;
+}
+
+const CrossingCase kCrossings[] = {
+    {Direction::Up, 0, 2, {{{0, 1}, {0, 0}, {0, 24}, {0, 23}}}},
+    {Direction::Up, 12, 2, {{{12, 1}, {12, 0}, {12, 24}, {12, 23}}}},
+    {Direction::Up, 24, 2, {{{24, 1}, {24, 0}, {24, 24}, {24, 23}}}},
+    {Direction::Down, 0, 22, {{{0, 23}, {0, 24}, {0, 0}, {0, 1}}}},
+    {Direction::Down, 12, 22, {{{12, 23}, {12, 24}, {12, 0}, {12, 1}}}},
+    {Direction::Down, 24, 22, {{{24, 23}, {24, 24}, {24, 0}, {24, 1}}}},
+    {Direction::Right, 22, 0, {{{23, 0}, {24, 0}, {0, 0}, {1, 0}}}},
+    {Direction::Right, 22, 12, {{{23, 12}, {24, 12}, {0, 12}, {1, 12}}}},
+    {Direction::Right, 22, 24, {{{23, 24}, {24, 24}, {0, 24}, {1, 24}}}},
+    {Direction::Left, 2, 0, {{{1, 0}, {0, 0}, {24, 0}, {23, 0}}}},
+    {Direction::Left, 2, 12, {{{1, 12}, {0, 12}, {24, 12}, {23, 12}}}},
+    {Direction::Left, 2, 24, {{{1, 24}, {0, 24}, {24, 24}, {23, 24}}}},
+};
+
+// Every crossing for the two players; the weak computer's for the headings
+// it takes, up and right.
+std::vector<std::tuple<Mover, CrossingCase>> crossingsOfEachMover() {
+    std::vector<std::tuple<Mover, CrossingCase>> cases;
+    for (const Mover mover : {Mover::PlayerOne, Mover::PlayerTwo, Mover::Weak}) {
+        for (const CrossingCase& crossing : kCrossings) {
+            if (mover != Mover::Weak || crossing.heading == Direction::Up ||
+                crossing.heading == Direction::Right) {
+                cases.emplace_back(mover, crossing);
+            }
+        }
+    }
+    return cases;
+}
+
+class EdgeCrossingTest : public StepTest,
+                         public ::testing::WithParamInterface<std::tuple<Mover, CrossingCase>> {};
+
+// Each move puts the head on the next cell of the path, and the board holds
+// the snake on the path's last three cells reached, nothing else of it.
+TEST_P(EdgeCrossingTest, EveryMoveTakesTheNextCellOfThePath) {
+    const auto [mover, c] = GetParam();
+    const bool second = mover != Mover::PlayerOne;
+    SnakeState& snake = second ? s.snakeTwo : s.snakeOne;
+    const CellKind kind = second ? CellKind::SnakeTwo : CellKind::SnakeOne;
+    if (mover == Mover::PlayerTwo) {
+        screen.selectOpponent(Opponent::SecondPlayer);
+        // The first snake, one cell long, moves right along row 6, away from
+        // every path.
+        laySnake(s.snakeOne, CellKind::SnakeOne, 6, 6, 1, Direction::Right);
+    }
+    laySnake(snake, kind, c.startX, c.startY, 3, c.heading);
+
+    std::vector<std::pair<int, int>> reached{
+        {wrap(c.startX - 2 * stepX(c.heading)), wrap(c.startY - 2 * stepY(c.heading))},
+        {wrap(c.startX - stepX(c.heading)), wrap(c.startY - stepY(c.heading))},
+        {c.startX, c.startY}};
+    for (const auto& [x, y] : c.path) {
+        if (mover == Mover::Weak) {
+            random.push({c.heading == Direction::Up ? 0 : 1});
+        }
+        runMove(mover);
+        reached.emplace_back(x, y);
+        EXPECT_EQ(std::pair(snake.headX, snake.headY), std::pair(x, y));
+        Cells expected;
+        for (auto cell = reached.end() - 3; cell != reached.end(); ++cell) {
+            expected.push_back({cell->first, cell->second, kind});
+        }
+        Cells shown;
+        for (const CellAt& occupied : occupiedCells(s.board)) {
+            if (occupied.kind == kind) {
+                shown.push_back(occupied);
+            }
+        }
+        EXPECT_EQ(shown, sorted(expected)) << "after the move to (" << x << "," << y << ")";
+    }
+    EXPECT_EQ(gameOvers(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryEdge, EdgeCrossingTest, ::testing::ValuesIn(crossingsOfEachMover()));
 
 // ---------------------------------------------------------------------------
 // Step counters and scores: shown before the move, from the length before it

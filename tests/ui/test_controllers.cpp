@@ -65,12 +65,14 @@ std::vector<int> sorted(std::vector<int> keys) {
     return keys;
 }
 
-// Counts the lines said in the input category.
+// Counts the lines said in the input category, and keeps the last.
 int inputWarnings = 0;
+QString lastInputWarning;
 QtMessageHandler previousHandler = nullptr;
 void countInputWarnings(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtWarningMsg && qstrcmp(context.category, "quillbar.input") == 0) {
         ++inputWarnings;
+        lastInputWarning = text;
     }
     previousHandler(type, context, text);
 }
@@ -208,6 +210,32 @@ class TestControllers : public QObject {
         QCOMPARE(read(), firstSnake({Direction::Left}));
     }
 
+    // Leaning as far along both axes, the stick steers up or down.
+    void stickOnAnExactDiagonalSteersUpOrDown_data() {
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("y");
+        QTest::addColumn<int>("direction");
+        const int lean = Controllers::kDeadZone + 1000;
+        QTest::newRow("up and right") << lean << -lean << static_cast<int>(Direction::Up);
+        QTest::newRow("up and left") << -lean << -lean << static_cast<int>(Direction::Up);
+        QTest::newRow("down and right") << lean << lean << static_cast<int>(Direction::Down);
+        QTest::newRow("down and left") << -lean << lean << static_cast<int>(Direction::Down);
+        QTest::newRow("full, down and left")
+            << -kFull << kFull << static_cast<int>(Direction::Down);
+    }
+    void stickOnAnExactDiagonalSteersUpOrDown() {
+        QFETCH(int, x);
+        QFETCH(int, y);
+        QFETCH(int, direction);
+        const std::unique_ptr<VirtualPad> pad = plug();
+        // Straight up or down first, then over to the diagonal: the stick
+        // keeps its direction, which is not sent again.
+        pad->tilt(0, y);
+        QCOMPARE(read(), firstSnake({static_cast<Direction>(direction)}));
+        pad->tilt(x, y);
+        QCOMPARE(read(), std::vector<int>{});
+    }
+
     void stickHeldStillDoesNotRepeat() {
         const std::unique_ptr<VirtualPad> held = plug();
         VirtualPad& pad = *held;
@@ -284,9 +312,10 @@ class TestControllers : public QObject {
         controllers_.reset();
         inputWarnings = 0;
         previousHandler = qInstallMessageHandler(countInputWarnings);
-        Controllers missing(
-            [this](quillbar::Turn turn) { keys_.push_back(codeOf(turn)); }, [] { return true; },
-            QDir::temp().filePath(QStringLiteral("no-such-dir/libSDL2-2.0.so.0")).toStdString());
+        const QString library =
+            QDir::temp().filePath(QStringLiteral("no-such-dir/libSDL2-2.0.so.0"));
+        Controllers missing([this](quillbar::Turn turn) { keys_.push_back(codeOf(turn)); },
+                            [] { return true; }, library.toStdString());
         VirtualPad pad;
         pad.press(Direction::Up);
         for (int i = 0; i < 3; ++i) {
@@ -299,6 +328,10 @@ class TestControllers : public QObject {
         QCOMPARE(missing.connected(), 0);
         QVERIFY(keys_.empty());
         QCOMPARE(inputWarnings, 1);
+        // Why, in the system's words, which name the library.
+        QVERIFY2(lastInputWarning.startsWith("Quillbar: no game controllers (" + library + ": ") &&
+                     lastInputWarning.endsWith(')'),
+                 qPrintable(lastInputWarning));
     }
 
     // --- through the main window ------------------------------------------------

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <array>
 #include <climits>
 #include <cmath>
 #include <functional>
@@ -91,6 +92,7 @@ class TestSecondaryWindows : public QObject {
     void highScorePicturesAreClippedNotScaled_data();
     void highScorePicturesAreClippedNotScaled();
     void theEnglishLinesLetteredLieWhereTheStoredOnesAre();
+    void letteredLinesAreShadedAsTheStoredOnes();
     void letteredLinesStayInTheirPlaces_data();
     void letteredLinesStayInTheirPlaces();
 
@@ -535,6 +537,61 @@ void TestSecondaryWindows::theEnglishLinesLetteredLieWhereTheStoredOnesAre() {
         for (int off : {apart.left(), apart.top(), apart.right(), apart.bottom()}) {
             QVERIFY2(std::abs(off) <= 4,
                      qPrintable(edges(actual) + " instead of " + edges(expected)));
+        }
+    }
+}
+
+namespace {
+
+// The mean grey of what the letters put in each sixth of a line's ink, from
+// its top down.
+std::array<int, 6> greyOfEachSixth(const QImage& lettered, const QImage& fan, const QRect& area) {
+    const QRect ink = inkBox(lettered, fan, area);
+    std::array<int, 6> greys{};
+    for (int band = 0; band < 6; ++band) {
+        long sum = 0;
+        long count = 0;
+        for (int y = ink.top() + band * ink.height() / 6;
+             y < ink.top() + (band + 1) * ink.height() / 6; ++y) {
+            for (int x = ink.left(); x <= ink.right(); ++x) {
+                if ((lettered.pixel(x, y) | 0xff000000u) != (fan.pixel(x, y) | 0xff000000u)) {
+                    sum += qGray(lettered.pixel(x, y));
+                    ++count;
+                }
+            }
+        }
+        greys[static_cast<std::size_t>(band)] = count > 0 ? int(sum / count) : -1;
+    }
+    return greys;
+}
+
+QString greys(const std::array<int, 6>& bands) {
+    QStringList numbers;
+    for (int grey : bands) {
+        numbers << QString::number(grey);
+    }
+    return numbers.join(' ');
+}
+
+}  // namespace
+
+// The English lines lettered at run time are shaded as the stored picture's:
+// their faces lit from above, bright at the top and darker towards their
+// feet, and their sides darker still. Each sixth of a line's height has the
+// stored picture's mean grey, give or take a little.
+void TestSecondaryWindows::letteredLinesAreShadedAsTheStoredOnes() {
+    const QImage fan = storedFan();
+    const QImage stored(QStringLiteral(":/images/banner.bmp"));
+    const QImage lettered = letteredBanner(fan, "Congratulations", "New High Score");
+    for (const QRect& area : {kBannerFirstLine, kBannerSecondLine}) {
+        const std::array<int, 6> expected = greyOfEachSixth(stored, fan, area);
+        const std::array<int, 6> actual = greyOfEachSixth(lettered, fan, area);
+        QVERIFY(expected.front() > expected.back() + 20);  // the stored letters lit from above
+        for (std::size_t band = 0; band < actual.size(); ++band) {
+            QVERIFY2(std::abs(actual[band] - expected[band]) <= 4,
+                     qPrintable(QStringLiteral("%1 line: greys %2 instead of %3")
+                                    .arg(area == kBannerFirstLine ? "first" : "second")
+                                    .arg(greys(actual), greys(expected))));
         }
     }
 }

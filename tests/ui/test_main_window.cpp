@@ -22,7 +22,9 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <cstring>
 #include <functional>
+#include <iterator>
 
 #include "aboutwindow.h"
 #include "application.h"
@@ -129,6 +131,39 @@ void paintCell(QPainter& painter, quillbar::CellKind kind, const QRect& cell,
     }
 }
 
+// The tiles as the board shows them, pixel for pixel: '#' takes the tile's
+// colour, '.' keeps what the cell showed before. A snake's cell is a square
+// with rounded corners, as Qt rasterises a 10 x 10 corner ellipse without
+// smoothing: not quite symmetric, the bottom corners cut deeper than the top
+// ones and the right column shorter than the left.
+// clang-format off
+constexpr const char* kRoundedTile[] = {
+    "...################...",
+    ".###################..",
+    ".####################.",
+    "#####################.",
+    "#####################.",
+    "######################",
+    "######################",
+    "######################",
+    "######################",
+    "######################",
+    "######################",
+    "######################",
+    "######################",
+    "######################",
+    "######################",
+    "######################",
+    "######################",
+    "#####################.",
+    "#####################.",
+    ".###################..",
+    "..#################...",
+    ".....############.....",
+};
+// clang-format on
+constexpr const char* kSquareTileRow = "######################";
+
 // Calls back with each paint event of a widget.
 class RegionWatcher : public QObject {
   public:
@@ -177,11 +212,13 @@ class TestMainWindow : public QObject {
     QTimer* stepTimer() { return control<QTimer>("Timer1"); }
     // A new main window, shown and active. Game overs never wait, and the
     // About picture scrolls at once unless a test asks for its real pace.
-    void openMainWindow(int aboutScrollDuration = 0) {
+    void openMainWindow(
+        int aboutScrollDuration = 0, std::function<void(int)> wait = [](int) {}) {
         window_.reset();
         sound_ = {};
-        window_ = createMainWindow(
-            sound_, controllers_, {.wait = [](int) {}, .aboutScrollDuration = aboutScrollDuration});
+        window_ =
+            createMainWindow(sound_, controllers_,
+                             {.wait = std::move(wait), .aboutScrollDuration = aboutScrollDuration});
         QApplication::setActiveWindow(&main());
         QVERIFY(QTest::qWaitForWindowExposed(&main()));
     }
@@ -344,6 +381,31 @@ class TestMainWindow : public QObject {
         QVERIFY(control<QLabel>("LabelGameOver")->isVisible());
         QVERIFY(!stepTimer()->isActive());
         QCOMPARE(QApplication::focusWidget(), control<QLineEdit>("EditLength"));
+    }
+
+    // The Game Over label blinks while the game waits, so each blink must be
+    // on the screen before the wait that follows it: at every wait the
+    // screen shows the label's place as a whole paint of the window shows it.
+    void gameOverBlinksShowOnTheScreenDuringTheWaits() {
+        int waits = 0;
+        int shownLabel = 0;
+        QStringList wrong;
+        openMainWindow(0, [this, &waits, &shownLabel, &wrong](int) {
+            ++waits;
+            auto* label = control<QLabel>("LabelGameOver");
+            const QRect place(label->mapTo(&main(), QPoint(0, 0)), label->size());
+            const QImage shown = main().backingStore()->handle()->toImage().copy(place);
+            const QImage whole = main().grab(place).toImage().convertToFormat(shown.format());
+            shownLabel += label->isVisible() ? 1 : 0;
+            if (shown != whole) {
+                wrong << QStringLiteral("wait %1 (label %2)")
+                             .arg(waits)
+                             .arg(label->isVisible() ? "shown" : "hidden");
+            }
+        });
+        QTest::mouseClick(control<QPushButton>("ButtonStep"), Qt::LeftButton);
+        QVERIFY(shownLabel > 0 && shownLabel < waits);  // seen both ways
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(", ")));
     }
 
     void stepDuringAGameKeepsTheTimerRunning() {
@@ -579,6 +641,59 @@ class TestMainWindow : public QObject {
                     picture || pixel == kSilver || pixel == kGreen || pixel == kNavy ||
                         pixel == kOlive,
                     qPrintable(QStringLiteral("pixel %1,%2 is %3").arg(x).arg(y).arg(hex(pixel))));
+            }
+        }
+    }
+
+    void eachTileShowsItsReferencePixelForPixel_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QRgb>("colour");
+        QTest::addColumn<bool>("rounded");
+        QTest::newRow("empty") << static_cast<int>(quillbar::CellKind::Empty) << kSilver << false;
+        QTest::newRow("first snake")
+            << static_cast<int>(quillbar::CellKind::SnakeOne) << kGreen << true;
+        QTest::newRow("wall") << static_cast<int>(quillbar::CellKind::Maze) << kNavy << false;
+        QTest::newRow("second snake")
+            << static_cast<int>(quillbar::CellKind::SnakeTwo) << kOlive << true;
+    }
+
+    // Drawn over a board of pictures, in the top left cell, one inside and
+    // the bottom right one.
+    void eachTileShowsItsReferencePixelForPixel() {
+        QFETCH(int, kind);
+        QFETCH(QRgb, colour);
+        QFETCH(bool, rounded);
+        constexpr int kSize = BoardView::kCellSize;
+        static_assert(std::size(kRoundedTile) == kSize);
+        const QImage picture = gradientPicture(kSize, kSize);
+        Board board{};
+        for (auto& column : board) {
+            column.fill(quillbar::CellKind::Food);
+        }
+        BoardView* view = main().board();
+        view->drawBoard(board);
+        const QPoint cells[] = {{0, 0}, {7, 3}, {24, 24}};
+        for (const QPoint& cell : cells) {
+            board[static_cast<std::size_t>(cell.x())][static_cast<std::size_t>(cell.y())] =
+                static_cast<quillbar::CellKind>(kind);
+        }
+        view->drawBoard(board);
+        const QImage shown = view->surface();
+        for (const QPoint& cell : cells) {
+            for (int y = 0; y < kSize; ++y) {
+                const char* row = rounded ? kRoundedTile[y] : kSquareTileRow;
+                QCOMPARE(int(std::strlen(row)), kSize);
+                for (int x = 0; x < kSize; ++x) {
+                    const QRgb expected = row[x] == '#' ? colour : picture.pixel(x, y) & 0xFFFFFF;
+                    const QRgb pixel = pixelAt(shown, cell.x(), cell.y(), x, y);
+                    QVERIFY2(pixel == expected,
+                             qPrintable(QStringLiteral("cell %1,%2 pixel %3,%4 is %5, not %6")
+                                            .arg(cell.x())
+                                            .arg(cell.y())
+                                            .arg(x)
+                                            .arg(y)
+                                            .arg(hex(pixel), hex(expected))));
+                }
             }
         }
     }

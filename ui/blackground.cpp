@@ -1,16 +1,21 @@
 #include "blackground.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QStyleFactory>
 #include <QStyleOptionGroupBox>
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 
 namespace quillbar {
 
@@ -20,6 +25,7 @@ const QColor kFrameGrey(128, 128, 128);
 const QColor kGameOverRed(255, 0, 0);
 const QColor kBoardSilver(192, 192, 192);
 constexpr int kGameOverPixels = 29;
+constexpr std::size_t kPanelsKept = 16;
 
 void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
     QPalette palette = widget->palette();
@@ -64,6 +70,39 @@ bool standsOnBlackAlone(const QWidget* control, const QWidget* ground) {
                                  : otherPlace.adjusted(1, 2 * box->fontMetrics().height(), -1, -1);
         return !inside.contains(place);
     });
+}
+
+// The application's style by the name it was made under, looking through
+// the proxies round it.
+QStyle* newApplicationStyle() {
+    const QStyle* style = QApplication::style();
+    while (style->name().isEmpty()) {
+        const auto* proxy = qobject_cast<const QProxyStyle*>(style);
+        if (proxy == nullptr) {
+            break;
+        }
+        style = proxy->baseStyle();
+    }
+    return QStyleFactory::create(style->name());  // none: the proxy picks one
+}
+
+// The pixel format of what the painter paints on, when a picture of that
+// format drawn there gives the very pixels of drawing on it directly: an
+// image (a window's backing store), moved by whole pixels and not scaled,
+// painted over at full opacity. Otherwise Format_Invalid.
+QImage::Format copyableFormat(const QPainter* painter, const QStyleOption* option) {
+    const QPaintEngine* engine = painter->paintEngine();
+    const QPaintDevice* device = engine != nullptr ? engine->paintDevice() : nullptr;
+    const QTransform& place = painter->deviceTransform();
+    if (device == nullptr || device->devType() != QInternal::Image ||
+        place.type() > QTransform::TxTranslate || place.dx() != std::round(place.dx()) ||
+        place.dy() != std::round(place.dy()) || painter->opacity() != 1.0 ||
+        painter->compositionMode() != QPainter::CompositionMode_SourceOver ||
+        option->palette.base().style() != Qt::SolidPattern ||
+        option->palette.window().style() != Qt::SolidPattern) {
+        return QImage::Format_Invalid;
+    }
+    return static_cast<const QImage*>(device)->format();
 }
 
 void fillWith(QWidget* widget, const QColor& colour) {
@@ -150,6 +189,63 @@ int BlackGroundStyle::pixelMetric(PixelMetric metric, const QStyleOption* option
     }
 }
 
+FieldOnBlackStyle::FieldOnBlackStyle() : QProxyStyle(newApplicationStyle()) {}
+
+bool FieldOnBlackStyle::Panel::looksLike(const Panel& other) const {
+    return size == other.size && state == other.state && direction == other.direction &&
+           palette == other.palette && group == other.group && lineWidth == other.lineWidth &&
+           midLineWidth == other.midLineWidth && features == other.features &&
+           format == other.format && renderHints == other.renderHints;
+}
+
+void FieldOnBlackStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
+                                      QPainter* painter, const QWidget* widget) const {
+    const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
+    if (element != PE_PanelLineEdit || frame == nullptr) {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        return;
+    }
+    const QImage::Format format = copyableFormat(painter, option);
+    if (drawingDirectly_ || format == QImage::Format_Invalid || option->rect.isEmpty()) {
+        drawOnBlack(frame, painter, widget);
+        return;
+    }
+    Panel wanted{option->rect.size(),
+                 static_cast<int>(option->state),
+                 option->direction,
+                 option->palette.cacheKey(),
+                 option->palette.currentColorGroup(),
+                 frame->lineWidth,
+                 frame->midLineWidth,
+                 static_cast<int>(frame->features),
+                 format,
+                 static_cast<int>(painter->renderHints()),
+                 {}};
+    auto found = std::find_if(panels_.begin(), panels_.end(),
+                              [&](const Panel& panel) { return panel.looksLike(wanted); });
+    if (found == panels_.end()) {
+        wanted.picture = QImage(wanted.size, format);
+        QPainter onPicture(&wanted.picture);
+        onPicture.setRenderHints(painter->renderHints());
+        QStyleOptionFrame atCorner(*frame);
+        atCorner.rect.moveTo(0, 0);
+        drawOnBlack(&atCorner, &onPicture, widget);
+        onPicture.end();
+        if (panels_.size() == kPanelsKept) {
+            panels_.erase(panels_.begin());
+        }
+        panels_.push_back(std::move(wanted));
+        found = std::prev(panels_.end());
+    }
+    painter->drawImage(option->rect.topLeft(), found->picture);
+}
+
+void FieldOnBlackStyle::drawOnBlack(const QStyleOptionFrame* option, QPainter* painter,
+                                    const QWidget* widget) const {
+    painter->fillRect(option->rect, Qt::black);
+    QProxyStyle::drawPrimitive(PE_PanelLineEdit, option, painter, widget);
+}
+
 void dressOnBlack(QScrollArea* area, std::initializer_list<QLabel*> gameOverLabels,
                   std::initializer_list<QFrame*> separators) {
     QWidget* ground = area->widget();
@@ -172,10 +268,12 @@ void dressOnBlack(QScrollArea* area, std::initializer_list<QLabel*> gameOverLabe
     // A field in a panel that nothing else reaches into stands on the
     // black alone: it paints that black itself, so a number that changes at
     // every step repaints the field and not the panel and ground behind it.
+    auto* fieldStyle = new FieldOnBlackStyle;
+    fieldStyle->setParent(area);
     for (QLineEdit* edit : ground->findChildren<QLineEdit*>()) {
         if (standsOnBlackAlone(edit, ground)) {
             edit->setAttribute(Qt::WA_OpaquePaintEvent);
-            edit->installEventFilter(black);
+            edit->setStyle(fieldStyle);
         }
     }
     for (QLabel* label : gameOverLabels) {

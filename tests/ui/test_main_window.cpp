@@ -15,9 +15,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSlider>
+#include <QStyleHints>
 #include <QStyleOptionSlider>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -28,6 +30,7 @@
 
 #include "aboutwindow.h"
 #include "application.h"
+#include "blackground.h"
 #include "boardview.h"
 #include "fakeservices.h"
 #include "game_test_access.h"
@@ -50,6 +53,9 @@ constexpr QRgb kBlack = qRgb(0, 0, 0) & 0xFFFFFF;
 constexpr QRgb kWhite = qRgb(255, 255, 255) & 0xFFFFFF;
 
 // Colours are compared without their alpha byte.
+
+// What a test does to a field to put it in a look.
+using FieldChange = std::function<void(QLineEdit*)>;
 
 // A picture whose pixel (x, y) has red x * 5, green y * 5 and blue 77, so any
 // pixel shown tells where in the picture it came from.
@@ -187,6 +193,8 @@ class RegionWatcher : public QObject {
 };
 
 }  // namespace
+
+Q_DECLARE_METATYPE(FieldChange)
 
 class TestMainWindow : public QObject {
     Q_OBJECT
@@ -416,6 +424,47 @@ class TestMainWindow : public QObject {
         QVERIFY(stepTimer()->isActive());
     }
 
+    // A paint of that part of the window, each field's frame drawn directly
+    // rather than copied from the pictures its style keeps.
+    QImage wholePaint(const QRect& part) {
+        std::vector<FieldOnBlackStyle*> styles;
+        for (const QLineEdit* field : main().findChildren<QLineEdit*>()) {
+            if (auto* style = qobject_cast<FieldOnBlackStyle*>(field->style())) {
+                styles.push_back(style);
+                style->setDrawingDirectly(true);
+            }
+        }
+        QImage whole = main().grab(part).toImage();
+        for (FieldOnBlackStyle* style : styles) {
+            style->setDrawingDirectly(false);
+        }
+        return whole;
+    }
+
+    // Where a field and its surroundings on the screen differ from what a
+    // whole paint of that part of the window shows: the first such field's
+    // name, or nothing. The steering keys' sink shows nothing.
+    QString fieldUnlikeAWholePaint(const QImage& shown) {
+        for (const QLineEdit* field : main().findChildren<QLineEdit*>()) {
+            if (field->size().isEmpty()) {
+                continue;
+            }
+            const QRect around =
+                QRect(field->mapTo(&main(), QPoint(0, 0)), field->size()).adjusted(-3, -3, 3, 3);
+            const QImage whole = wholePaint(around).convertToFormat(shown.format());
+            if (shown.copy(around) != whole) {
+                return field->objectName();
+            }
+        }
+        return {};
+    }
+
+    QImage shownOnTheScreen() {
+        QCoreApplication::processEvents();
+        QBackingStore* screen = main().backingStore();
+        return screen->handle()->toImage().copy();
+    }
+
     // Steps repaint only what they change: the board's cells and the fields
     // whose numbers changed. What the window then shows on the screen is
     // what painting it whole shows, pixel for pixel: the board as its
@@ -427,27 +476,106 @@ class TestMainWindow : public QObject {
         QVERIFY(screen != nullptr && screen->handle() != nullptr);
         BoardView* view = main().board();
         const QRect board(view->mapTo(&main(), QPoint(0, 0)), view->size());
+        for (const QLineEdit* field : main().findChildren<QLineEdit*>()) {
+            // A paint of the board would clear round a field.
+            const QRect around =
+                QRect(field->mapTo(&main(), QPoint(0, 0)), field->size()).adjusted(-3, -3, 3, 3);
+            QVERIFY(field->size().isEmpty() || !around.intersects(board));
+        }
         for (int step = 0; step < 12; ++step) {
             QTest::mouseClick(control<QPushButton>("ButtonStep"), Qt::LeftButton);
-            QCoreApplication::processEvents();
-            const QImage shown = screen->handle()->toImage().copy();
+            const QImage shown = shownOnTheScreen();
             QVERIFY(shown.rect().contains(board));
             QVERIFY2(shown.copy(board) ==
                          view->surface().copy(view->rect()).convertToFormat(shown.format()),
                      qPrintable(QStringLiteral("the board after step %1").arg(step + 1)));
-            for (const QLineEdit* field : main().findChildren<QLineEdit*>()) {
-                if (field->size().isEmpty()) {
-                    continue;  // the steering keys' sink shows nothing
-                }
-                const QRect around = QRect(field->mapTo(&main(), QPoint(0, 0)), field->size())
-                                         .adjusted(-3, -3, 3, 3);
-                QVERIFY(!around.intersects(board));  // a paint of the board would clear it
-                const QImage whole = main().grab(around).toImage().convertToFormat(shown.format());
-                QVERIFY2(
-                    shown.copy(around) == whole,
-                    qPrintable(
-                        QStringLiteral("%1 after step %2").arg(field->objectName()).arg(step + 1)));
-            }
+            const QString unlike = fieldUnlikeAWholePaint(shown);
+            QVERIFY2(unlike.isEmpty(),
+                     qPrintable(QStringLiteral("%1 after step %2").arg(unlike).arg(step + 1)));
+        }
+    }
+
+    // A field draws its frame from a picture of it made at its first paint
+    // in that look; every look shows what a whole paint shows, on its own
+    // and when its number changes at a step (after which the steering keys'
+    // sink has the focus again).
+    void fieldsInEveryLookShowWhatAWholePaintShows_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<FieldChange>("change");
+        QTest::addColumn<bool>("focused");
+        QTest::newRow("focused") << "EditTime" << FieldChange([](QLineEdit* edit) {
+            edit->setFocus(Qt::MouseFocusReason);
+        }) << true;
+        QTest::newRow("focused, the cursor moved in")
+            << "EditLength1" << FieldChange([](QLineEdit* edit) {
+                   edit->setFocus(Qt::MouseFocusReason);
+                   edit->setText(QStringLiteral("1234"));
+                   edit->setCursorPosition(1);
+               })
+            << true;
+        QTest::newRow("focused, all selected") << "EditScore" << FieldChange([](QLineEdit* edit) {
+            edit->setFocus(Qt::TabFocusReason);
+            edit->selectAll();
+        }) << true;
+        QTest::newRow("selected, not focused")
+            << "EditHighScore" << FieldChange([](QLineEdit* edit) {
+                   edit->setText(QStringLiteral("987"));
+                   edit->setSelection(1, 2);
+               })
+            << false;
+        QTest::newRow("disabled") << "EditTime"
+                                  << FieldChange([](QLineEdit* edit) { edit->setEnabled(false); })
+                                  << false;
+        QTest::newRow("read only, focused") << "EditScore" << FieldChange([](QLineEdit* edit) {
+            edit->setReadOnly(true);
+            edit->setFocus(Qt::MouseFocusReason);
+        }) << true;
+        QTest::newRow("right to left") << "EditLength1" << FieldChange([](QLineEdit* edit) {
+            edit->setLayoutDirection(Qt::RightToLeft);
+            edit->setText(QStringLiteral("42"));
+        }) << false;
+        QTest::newRow("a Khmer font") << "EditTime" << FieldChange([](QLineEdit* edit) {
+            edit->setFont(QFont(QStringLiteral("Noto Sans Khmer UI")));
+            edit->setText(QStringLiteral("1\u17E2"));  // a Khmer digit two
+        }) << false;
+        QTest::newRow("another palette") << "EditHighScore" << FieldChange([](QLineEdit* edit) {
+            QPalette palette = edit->palette();
+            palette.setColor(QPalette::Base, QColor(255, 255, 224));
+            palette.setColor(QPalette::Window, QColor(40, 90, 160));
+            edit->setPalette(palette);
+        }) << false;
+        QTest::newRow("the window inactive") << "EditTime" << FieldChange([](QLineEdit* edit) {
+            QPalette palette = edit->palette();
+            palette.setColor(QPalette::Inactive, QPalette::Base, QColor(224, 224, 224));
+            edit->setPalette(palette);
+            QCoreApplication::processEvents();  // painted active first
+            QApplication::setActiveWindow(nullptr);
+        }) << false;
+    }
+    void fieldsInEveryLookShowWhatAWholePaintShows() {
+        QFETCH(QString, field);
+        QFETCH(FieldChange, change);
+        QFETCH(bool, focused);
+        QStyleHints* hints = QGuiApplication::styleHints();
+        const int flashTime = hints->cursorFlashTime();
+        hints->setCursorFlashTime(0);  // the cursor shows steadily, not blinking
+        const auto restore = qScopeGuard([&] { hints->setCursorFlashTime(flashTime); });
+        QTest::mouseClick(control<QPushButton>("ButtonBegin"), Qt::LeftButton);
+        auto* edit = control<QLineEdit>(field.toLatin1().constData());
+        const auto* style = qobject_cast<FieldOnBlackStyle*>(edit->style());
+        QVERIFY(style != nullptr);
+        QVERIFY(fieldUnlikeAWholePaint(shownOnTheScreen()).isEmpty());
+        QVERIFY(style->picturesKept() > 0);  // the screen shows copies
+        change(edit);
+        QCOMPARE(edit->hasFocus(), focused);
+        QVERIFY(fieldUnlikeAWholePaint(shownOnTheScreen()).isEmpty());
+        for (int step = 0; step < 3; ++step) {
+            QTest::mouseClick(control<QPushButton>("ButtonStep"), Qt::LeftButton);
+            const QString unlike = fieldUnlikeAWholePaint(shownOnTheScreen());
+            QVERIFY2(unlike.isEmpty(),
+                     qPrintable(QStringLiteral("%1 after step %2").arg(unlike).arg(step + 1)));
+            change(edit);  // once more in the look, with the number the step wrote
+            QVERIFY(fieldUnlikeAWholePaint(shownOnTheScreen()).isEmpty());
         }
     }
 
@@ -789,7 +917,7 @@ class TestMainWindow : public QObject {
 
     // A step shows only the cells it changed: what the view paints, and what
     // goes on to the screen, is those cells and nothing else.
-    void aDrawingPaintsOnlyTheCellsThatChange() {
+    void aDrawingPaintsOnlyTheCellsThatFieldChange() {
         BoardView* view = main().board();
         QRegion painted;
         const auto watch = [&](QEvent* event) {

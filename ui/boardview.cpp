@@ -3,7 +3,9 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <cstring>
 #include <exception>
+#include <optional>
 
 #include "boardaccessibility.h"
 
@@ -38,6 +40,55 @@ QImage roundedTile(QRgb colour) {
     return tile;
 }
 
+// Whether every pixel of a tile is either opaque or fully transparent:
+// painted over a cell, it gives its own pixel or leaves the cell's.
+bool isCrisp(const QImage& tile) {
+    if (tile.format() != QImage::Format_ARGB32_Premultiplied) {
+        return false;
+    }
+    for (int y = 0; y < tile.height(); ++y) {
+        const auto* pixel = reinterpret_cast<const QRgb*>(tile.constScanLine(y));
+        for (int x = 0; x < tile.width(); ++x) {
+            if (qAlpha(pixel[x]) != 0 && qAlpha(pixel[x]) != 255) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// Copies a cell's tile into the surface: the pixels that painting the tile
+// over the cell gives, without a painter. An opaque tile replaces the cell;
+// a crisp one (see isCrisp) replaces it where the tile is opaque. False,
+// copying nothing, for any other tile or size.
+bool copyTile(QImage& surface, QPoint at, const QImage& tile, bool crisp) {
+    constexpr int kSize = BoardView::kCellSize;
+    if (surface.format() != QImage::Format_RGB32 || tile.size() != QSize(kSize, kSize) ||
+        !surface.rect().contains(QRect(at, tile.size()))) {
+        return false;
+    }
+    if (tile.format() == QImage::Format_RGB32) {
+        for (int y = 0; y < kSize; ++y) {
+            std::memcpy(reinterpret_cast<QRgb*>(surface.scanLine(at.y() + y)) + at.x(),
+                        tile.constScanLine(y), kSize * sizeof(QRgb));
+        }
+        return true;
+    }
+    if (!crisp) {
+        return false;
+    }
+    for (int y = 0; y < kSize; ++y) {
+        QRgb* target = reinterpret_cast<QRgb*>(surface.scanLine(at.y() + y)) + at.x();
+        const auto* pixel = reinterpret_cast<const QRgb*>(tile.constScanLine(y));
+        for (int x = 0; x < kSize; ++x) {
+            if (qAlpha(pixel[x]) == 255) {
+                target[x] = pixel[x];
+            }
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 BoardView::BoardView(QWidget* parent)
@@ -45,7 +96,8 @@ BoardView::BoardView(QWidget* parent)
       silver_(squareTile(kSilver)),
       navy_(squareTile(kNavy)),
       green_(roundedTile(kGreen)),
-      olive_(roundedTile(kOlive)) {
+      olive_(roundedTile(kOlive)),
+      roundedCrisp_(isCrisp(green_) && isCrisp(olive_)) {
     for (auto& column : shown_) {
         column.fill(kUnknown);  // the surface starts black
     }
@@ -94,10 +146,10 @@ BoardView::Look BoardView::versionOf(QImage picture, QImage& last, Look& version
 
 void BoardView::drawCells(const quillbar::Board& board, QRegion& painted) {
     constexpr int kKindBits = 8;
-    QPainter painter(&preparedSurface());
-    if (inSystemPaint_) {
-        painter.setClipRegion(clip_);
-    }
+    QImage& surface = preparedSurface();
+    // A step's cells are copied; a painter is begun only for a tile that
+    // cannot be, or for the window system's repaint, clipped to its area.
+    std::optional<QPainter> painter;
     QImage food;
     QImage poison;
     Look foodLook = kUnknown;
@@ -106,6 +158,12 @@ void BoardView::drawCells(const quillbar::Board& board, QRegion& painted) {
         for (int y = 0; y < quillbar::kBoardSize; ++y) {
             const quillbar::CellKind kind =
                 board[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
+            Look& shown = shown_[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
+            if (shown == static_cast<Look>(kind)) {
+                // Most cells: a kind without a picture that shows already.
+                // A picture's look also holds its version, from 1 on.
+                continue;
+            }
             const QImage* tile = nullptr;
             Look look = static_cast<Look>(kind);
             switch (kind) {
@@ -140,11 +198,19 @@ void BoardView::drawCells(const quillbar::Board& board, QRegion& painted) {
                     break;
             }
             const QRect cell(x * kCellSize, y * kCellSize, kCellSize, kCellSize);
-            Look& shown = shown_[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
             if (tile == nullptr || shown == look || (inSystemPaint_ && !clip_.intersects(cell))) {
                 continue;
             }
-            painter.drawImage(cell.topLeft(), *tile);
+            const bool crisp = roundedCrisp_ && (tile == &green_ || tile == &olive_);
+            if (inSystemPaint_ || !copyTile(surface, cell.topLeft(), *tile, crisp)) {
+                if (!painter) {
+                    painter.emplace(&surface);
+                    if (inSystemPaint_) {
+                        painter->setClipRegion(clip_);
+                    }
+                }
+                painter->drawImage(cell.topLeft(), *tile);
+            }
             shown = look;
             painted += cell;
         }

@@ -72,8 +72,9 @@ class BoardView : public QWidget {
     mutable QImage surface_;
     QImage silver_;
     QImage navy_;
-    QImage green_;  // rounded, transparent corners
-    QImage olive_;  // rounded, transparent corners
+    QImage green_;               // rounded, transparent corners
+    QImage olive_;               // rounded, transparent corners
+    bool roundedCrisp_ = false;  // each of their pixels opaque or transparent
     std::function<void()> paintHandler_;
     std::array<std::array<Look, quillbar::kBoardSize>, quillbar::kBoardSize> shown_{};
     BoardPictureFiles pictures_;

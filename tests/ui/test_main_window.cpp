@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRandomGenerator>
@@ -564,6 +565,11 @@ class TestMainWindow : public QObject {
         auto* edit = control<QLineEdit>(field.toLatin1().constData());
         const auto* style = qobject_cast<FieldOnBlackStyle*>(edit->style());
         QVERIFY(style != nullptr);
+        // Drawn by the application's own style, under the proxy round it.
+        const auto* application = qobject_cast<const QProxyStyle*>(QApplication::style());
+        QVERIFY(application != nullptr);
+        QCOMPARE(style->baseStyle()->metaObject()->className(),
+                 application->baseStyle()->metaObject()->className());
         QVERIFY(fieldUnlikeAWholePaint(shownOnTheScreen()).isEmpty());
         QVERIFY(style->picturesKept() > 0);  // the screen shows copies
         change(edit);

@@ -1138,6 +1138,9 @@ class TestMainWindow : public QObject {
     }
 
     void aFailingRepaintReportsAfterThePaintHasReturned() {
+        // Level 1 places five rabbits: the one rabbit of other levels may
+        // land where the new snake lies, and then no drawing reads its picture.
+        control<QSlider>("TrackBarLevel")->setValue(1);
         QTest::mouseClick(control<QPushButton>("ButtonBegin"), Qt::LeftButton);
         QTest::mouseClick(control<QPushButton>("ButtonPause"), Qt::LeftButton);
         QFile::remove(mediaDir_.filePath("Rabbit.bmp"));
@@ -1150,6 +1153,9 @@ class TestMainWindow : public QObject {
     }
 
     void missingPictureIsReportedOnceAtATime() {
+        // Level 1 places five rabbits: the one rabbit of other levels may
+        // land where the new snake lies, and then no drawing reads its picture.
+        control<QSlider>("TrackBarLevel")->setValue(1);
         QFile::remove(mediaDir_.filePath("Rabbit.bmp"));
         QTest::mouseClick(control<QPushButton>("ButtonBegin"), Qt::LeftButton);
         // The report opens once the failing command has returned.

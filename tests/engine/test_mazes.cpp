@@ -1,4 +1,6 @@
-// The five wall layouts and how Start lays them on the board.
+// The wall layouts and how Start lays them on the board.
+#include <algorithm>
+#include <iterator>
 #include <set>
 #include <utility>
 
@@ -55,6 +57,23 @@ const MazeCase kMazeCases[] = {
     {Maze::Spiral, "Spiral", 50,
      cellsOf({column(8, 0, 12), row(7, 13, 24), column(17, 13, 24), row(17, 0, 12)})},
 };
+
+// The cases above are the walls written down a second time, by hand: a
+// maze added to the game fails here until its walls are written down too,
+// and only the plain board has none.
+TEST(MazeListTest, EveryMazeButThePlainBoardHasItsWallsWrittenDownHere) {
+    for (const Maze maze : kMazes) {
+        const bool written = std::any_of(std::begin(kMazeCases), std::end(kMazeCases),
+                                         [maze](const MazeCase& c) { return c.maze == maze; });
+        if (maze == Maze::None) {
+            EXPECT_TRUE(mazeCells(maze).empty());
+            EXPECT_FALSE(written);
+        } else {
+            EXPECT_TRUE(written) << nameOf(maze) << " has no case in kMazeCases";
+            EXPECT_FALSE(mazeCells(maze).empty()) << nameOf(maze) << " has no walls";
+        }
+    }
+}
 
 class MazeTest : public EngineTest, public ::testing::WithParamInterface<MazeCase> {};
 

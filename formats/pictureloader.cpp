@@ -339,8 +339,8 @@ QByteArray partHeaders(QByteArrayView head, const Header& header, int bitCount) 
         qToLittleEndian(static_cast<qint16>(shown.width()), bytes + 18);
         qToLittleEndian(static_cast<qint16>(signedHeight), bytes + 20);
     } else {
-        qToLittleEndian(static_cast<qint32>(shown.width()), bytes + 18);
-        qToLittleEndian(static_cast<qint32>(signedHeight), bytes + 22);
+        qToLittleEndian<qint32>(shown.width(), bytes + 18);
+        qToLittleEndian<qint32>(signedHeight, bytes + 22);
         qToLittleEndian(static_cast<quint16>(bitCount), bytes + 28);
         if (header.runLength()) {
             qToLittleEndian(kRgb, bytes + 30);

@@ -41,8 +41,8 @@ RegularFile::~RegularFile() {
 std::int64_t RegularFile::readAt(char* into, std::int64_t length, std::int64_t offset) const {
     std::int64_t done = 0;
     while (done < length) {
-        const ssize_t got = ::pread(fd_, into + done, static_cast<std::size_t>(length - done),
-                                    static_cast<off_t>(offset + done));
+        const ssize_t got =
+            ::pread(fd_, into + done, static_cast<std::size_t>(length - done), offset + done);
         if (got < 0) {
             if (errno == EINTR) {
                 continue;

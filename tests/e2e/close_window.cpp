@@ -15,7 +15,7 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "close_window: cannot open the display\n");
         return 1;
     }
-    const auto window = static_cast<Window>(std::strtoul(argv[1], nullptr, 0));
+    const Window window = std::strtoul(argv[1], nullptr, 0);
     XEvent event{};
     event.xclient.type = ClientMessage;
     event.xclient.window = window;

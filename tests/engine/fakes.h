@@ -234,7 +234,7 @@ class CyclingRandom final : public RandomSource {
     explicit CyclingRandom(std::vector<std::int32_t> cycle) : cycle_(std::move(cycle)) {}
     void seed(std::uint32_t /*value*/) override {}
     std::int32_t next() override {
-        const std::int32_t value = cycle_[static_cast<std::size_t>(drawn_ % cycle_.size())];
+        const std::int32_t value = cycle_[drawn_ % cycle_.size()];
         ++drawn_;
         return value;
     }

@@ -309,7 +309,7 @@ class EmptySnakeTest : public LengthLimitTest, public ::testing::WithParamInterf
 TEST_P(EmptySnakeTest, PoisonAtLengthZeroKeepsZeroAndRunsTheGameOver) {
     const Mover mover = GetParam();
     SnakeState& snake = snakeOf(mover);
-    laySnake(snake, static_cast<CellKind>(kindOf(mover)), 10, 10, 0, Direction::Right);
+    laySnake(snake, kindOf(mover), 10, 10, 0, Direction::Right);
     cell(11, 10) = CellKind::Poison;
     cell(12, 10) = CellKind::Poison;
     prepare(mover);

@@ -99,12 +99,13 @@ class ApplicationStyle : public QProxyStyle {
             option != nullptr ? option->direction : QGuiApplication::layoutDirection();
         return QIcon(new DeferredIconEngine([base = QPointer<QStyle>(baseStyle()), standardIcon,
                                              direction, owner = QPointer<const QWidget>(widget)] {
-            if (base.isNull()) {
+            QStyle* const style = base.data();
+            if (style == nullptr) {
                 return QIcon();
             }
             QStyleOption made;
             made.direction = direction;
-            return base->standardIcon(standardIcon, &made, owner.data());
+            return style->standardIcon(standardIcon, &made, owner.data());
         }));
     }
 };

@@ -256,7 +256,8 @@ void MainWindow::processMessages() {
     // game changed paint their changed parts now, so that a blink shows
     // before the next wait.
     const auto windows = std::exchange(windowsToPaint_, {});
-    for (const QPointer<QWidget>& window : windows) {
+    for (const QPointer<QWidget>& tracked : windows) {
+        QWidget* const window = tracked.data();
         if (window != nullptr && window->isVisible()) {
             QEvent paintNow(QEvent::UpdateRequest);
             QApplication::sendEvent(window, &paintNow);

@@ -4,8 +4,12 @@
 # own code is at fault.
 add_library(quillbar_warnings INTERFACE)
 target_compile_options(quillbar_warnings INTERFACE
-    -Wall -Wextra -Wpedantic -Wshadow -Wconversion
-    -Wold-style-cast -Wnon-virtual-dtor -Woverloaded-virtual)
+    -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion
+    -Wold-style-cast -Wnon-virtual-dtor -Woverloaded-virtual -Wnull-dereference)
+# These only GCC knows, so a build with clang goes without them (clang-tidy,
+# which reads a GCC build's compile commands, passes over them: .clang-tidy).
+target_compile_options(quillbar_warnings INTERFACE
+    $<$<CXX_COMPILER_ID:GNU>:-Wduplicated-cond -Wduplicated-branches -Wlogical-op -Wuseless-cast>)
 # A switch over one of the game's choices (a maze, an opponent, a cell kind)
 # has no default, and a value it leaves out is an error in every build: the
 # lists of values are made from such switches, so a new value cannot be left

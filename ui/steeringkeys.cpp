@@ -2,7 +2,6 @@
 
 #include <QKeyEvent>
 
-using quillbar::Snake;
 using quillbar::Turn;
 
 namespace quillbar {

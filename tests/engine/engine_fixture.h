@@ -140,9 +140,22 @@ inline std::vector<std::string> concat(std::vector<std::vector<std::string>> par
 // of the two computers (moved by its own part).
 enum class Mover { PlayerOne, PlayerTwo, Strong, Weak };
 
+inline const char* nameOf(Mover mover) {
+    switch (mover) {
+        case Mover::PlayerOne:
+            return "PlayerOne";
+        case Mover::PlayerTwo:
+            return "PlayerTwo";
+        case Mover::Strong:
+            return "Strong";
+        case Mover::Weak:
+            return "Weak";
+    }
+    return "?";
+}
+
 inline void PrintTo(Mover mover, std::ostream* os) {
-    static constexpr const char* kNames[] = {"PlayerOne", "PlayerTwo", "Strong", "Weak"};
-    *os << kNames[static_cast<int>(mover)];
+    *os << nameOf(mover);
 }
 
 class EngineTest : public ::testing::Test {

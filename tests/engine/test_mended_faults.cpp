@@ -198,20 +198,6 @@ INSTANTIATE_TEST_SUITE_P(
 // ---------------------------------------------------------------------------
 // Lengths stay within 0..kMaxLength
 
-const char* nameOf(Mover mover) {
-    switch (mover) {
-        case Mover::PlayerOne:
-            return "PlayerOne";
-        case Mover::PlayerTwo:
-            return "PlayerTwo";
-        case Mover::Strong:
-            return "Strong";
-        case Mover::Weak:
-            return "Weak";
-    }
-    return "?";
-}
-
 class LengthLimitTest : public EngineTest {
   protected:
     SnakeState& snakeOf(Mover mover) { return mover == Mover::PlayerOne ? s.snakeOne : s.snakeTwo; }

@@ -49,7 +49,12 @@ play() {
         fail "window class is not $wm_class: $(xprop -id "$window" WM_CLASS)"
     poll 10 at_its_place "$window" "$main_place" || fail "the main window is not at its place"
     click_in_main "${start_button[@]}"
-    poll 10 food_shows || fail "no food picture on the board"
+    # A game's one rabbit lands under the new snake about once in 125
+    # starts (the clock seeds the game), and then none shows: start again.
+    if ! poll 10 food_shows; then
+        click_in_main "${start_button[@]}"
+        poll 10 food_shows || fail "no food picture on the board"
+    fi
     "$close_window" "$window"
     ends_with_code_0 "$pid"
 }
